@@ -1,0 +1,256 @@
+#include "DataFile.h"
+
+#include "Catalogue.h"
+#include "ExperimentKind.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <locale.h>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace quendral {
+namespace {
+
+// Sample i sits on line kFirstSampleLine + i; lines 12 and 13 (blank line and
+// column heading) are not read.
+constexpr size_t kFirstSampleLine = 14;
+
+enum HeaderLine : size_t {
+    kSchoolLine = 1,
+    kBallParameterLine = 9,
+    kApparatusLine = 10,
+    kSampleCountLine = 11,
+};
+
+std::string_view LineAt(const std::vector<std::string>& lines, size_t index)
+{
+    return index < lines.size() ? std::string_view(lines[index]) : std::string_view();
+}
+
+std::string_view FieldAt(const std::vector<std::string>& fields, size_t index)
+{
+    return index < fields.size() ? std::string_view(fields[index]) : std::string_view();
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+const std::string& AcceptedFirstKey()
+{
+    static const std::string key = GbkText::FromUtf8("数据文件").bytes();
+    return key;
+}
+
+std::string GetProgramDir()
+{
+#ifdef _WIN32
+    wchar_t buffer[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+    std::filesystem::path exe(std::wstring(buffer, length));
+#else
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return "./";
+#endif
+    std::string dir = exe.parent_path().string();
+    if (dir.empty() || dir.back() != std::filesystem::path::preferred_separator)
+        dir += std::filesystem::path::preferred_separator;
+    return dir;
+}
+
+std::filesystem::path DataFilePath(int slot)
+{
+    return std::filesystem::path(GetProgramDir()) / DataFileName(slot);
+}
+
+std::vector<std::string> SplitString(std::string_view text, char separator)
+{
+    std::vector<std::string> fields;
+    fields.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            fields.emplace_back(text.substr(start));
+            return fields;
+        }
+        fields.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+void ScrambleBytes(std::string& bytes)
+{
+    for (char& byte : bytes)
+        byte = static_cast<char>(static_cast<std::uint8_t>(byte) ^ kScrambleKey);
+}
+
+bool ScrambleFile(const std::filesystem::path& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return false;
+    ScrambleBytes(bytes);
+
+    std::filesystem::path temporary = path;
+    temporary += ".scramble-tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+        }
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SplitLines(std::string_view plain)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < plain.size()) {
+        size_t end = plain.find('\n', start);
+        const size_t next = end == std::string_view::npos ? plain.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = plain.size();
+        size_t length = end - start;
+        if (length > 0 && plain[start + length - 1] == '\r' && end < plain.size())
+            --length;
+        lines.emplace_back(plain.substr(start, length));
+        start = next;
+    }
+    if (lines.empty())
+        lines.emplace_back();
+    return lines;
+}
+
+LoadStatus LoadDataFile(const std::filesystem::path& path, std::vector<std::string>& lines)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return LoadStatus::Missing;
+    ScrambleBytes(bytes);
+    std::vector<std::string> fileLines = SplitLines(bytes);
+    lines.insert(lines.end(), std::make_move_iterator(fileLines.begin()),
+                 std::make_move_iterator(fileLines.end()));
+    return LoadStatus::Loaded;
+}
+
+std::string_view HeaderKey(std::string_view line)
+{
+    const size_t colon = line.find(':');
+    return colon == std::string_view::npos ? std::string_view() : line.substr(0, colon);
+}
+
+std::string_view HeaderValue(std::string_view line)
+{
+    const size_t colon = line.find(':');
+    return colon == std::string_view::npos ? line : line.substr(colon + 1);
+}
+
+bool IsAcceptedDataFile(const std::vector<std::string>& lines)
+{
+    return !lines.empty() && HeaderKey(lines.front()) == AcceptedFirstKey();
+}
+
+std::int32_t ParseInteger(std::string_view field)
+{
+    const std::string text(field);
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<std::int32_t>(
+        std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max()));
+}
+
+double ParseDecimal(std::string_view field)
+{
+    // The user's locale may use a decimal comma; data files never do.
+#ifdef _WIN32
+    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
+    const std::string text(field);
+    return _strtod_l(text.c_str(), nullptr, cLocale);
+#else
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string text(field);
+    return strtod_l(text.c_str(), nullptr, cLocale);
+#endif
+}
+
+void ParseDataFile(const std::vector<std::string>& lines, ExperimentRecord& record,
+                   SeriesRange& velocityRange, SeriesRange& accelerRange)
+{
+    GbkText* const texts[] = {&record.school,   &record.className,      &record.teacher,
+                              &record.students, &record.testDate,       &record.testTime,
+                              &record.experimentName, &record.ballText};
+    size_t line = kSchoolLine;
+    for (GbkText* text : texts)
+        *text = GbkText(std::string(HeaderValue(LineAt(lines, line++))));
+
+    const bool momentum = IsMomentum(record);
+    const auto ball = SplitString(HeaderValue(LineAt(lines, kBallParameterLine)), '/');
+    record.ballDiameter1 = ParseInteger(FieldAt(ball, 0));
+    record.ballMass1 = ParseInteger(FieldAt(ball, 1));
+    if (momentum) {
+        record.ballDiameter2 = ParseInteger(FieldAt(ball, 2));
+        record.ballMass2 = ParseInteger(FieldAt(ball, 3));
+    }
+
+    const auto apparatus = SplitString(HeaderValue(LineAt(lines, kApparatusLine)), '/');
+    record.pendulumLength = ParseInteger(FieldAt(apparatus, 0));
+    record.railAngle = ParseDecimal(FieldAt(apparatus, 1)) / 1000000.0;
+
+    const std::int32_t declared = ParseInteger(HeaderValue(LineAt(lines, kSampleCountLine)));
+    const size_t present = lines.size() > kFirstSampleLine ? lines.size() - kFirstSampleLine : 0;
+    const auto n = static_cast<std::int32_t>(
+        std::min<size_t>(static_cast<size_t>(std::max<std::int32_t>(declared, 0)), present));
+    record.sampleCount = n;
+    record.halfCount = n / 2;
+
+    for (auto* series : {&record.time, &record.vel1, &record.vel2, &record.acc1, &record.acc2,
+                         &record.disp1, &record.disp2})
+        series->assign(static_cast<size_t>(n), 0.0);
+
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto fields = SplitString(lines[kFirstSampleLine + static_cast<size_t>(i)], ',');
+        record.time[i] = ParseDecimal(FieldAt(fields, 1));
+        record.disp1[i] = ParseDecimal(FieldAt(fields, 2));
+        if (momentum)
+            record.disp2[i] = ParseDecimal(FieldAt(fields, 3));
+    }
+
+    DeriveKinematics(record, velocityRange, accelerRange);
+}
+
+} // namespace quendral

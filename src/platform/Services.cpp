@@ -1,0 +1,54 @@
+#include "Services.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace quendral {
+
+void QtServices::ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                             MessageIcon icon)
+{
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                 : QMessageBox::Information,
+                    caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+std::optional<QString> QtServices::GetSaveFileName(QWidget* owner, const QString& filter,
+                                                   const QString& defaultSuffix,
+                                                   const QString& initialName)
+{
+    QFileDialog dialog(owner, QString(), initialName, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QColor> QtServices::PickColour(QWidget* owner, const QColor& initial)
+{
+    const QColor colour = QColorDialog::getColor(initial, owner);
+    if (!colour.isValid())
+        return std::nullopt;
+    return colour;
+}
+
+bool QtServices::RunPrintDialog(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtServices::OpenDocument(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace quendral

@@ -1,0 +1,312 @@
+#include "data/DataFile.h"
+#include "data/ExperimentKind.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace quendral {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> GbkLines(std::initializer_list<const char*> utf8Lines)
+{
+    std::vector<std::string> lines;
+    for (const char* line : utf8Lines)
+        lines.push_back(GbkText::FromUtf8(line).bytes());
+    return lines;
+}
+
+// A one-ball record laid out as the program writes data files.
+std::vector<std::string> OneBallLines(const char* name, const char* count,
+                                      std::initializer_list<const char*> samples)
+{
+    std::vector<std::string> lines = GbkLines({
+        "数据文件:VelocityData", "学校:一中:高一", "班级:高一(3)班", "指导教师:王老师",
+        "实验同学:李明", "实验日期:2026-12-01", "实验时间:10:30", "",
+        "实验球:钢球#铝球", "实验球参数(直径(丝)/重量(克/100)):2500/6400",
+        "实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):100000/523599.00000000", "",
+        "", "序号,时间(秒),位移(米)",
+    });
+    lines[7] = GbkText::FromUtf8(std::string("实验项目:") + name).bytes();
+    lines[11] = GbkText::FromUtf8(std::string("采集数据数量:") + count).bytes();
+    for (const char* sample : samples)
+        lines.emplace_back(sample);
+    return lines;
+}
+
+struct Loaded {
+    ExperimentRecord record;
+    SeriesRange velocity;
+    SeriesRange acceleration;
+};
+
+Loaded Parse(const std::vector<std::string>& lines)
+{
+    Loaded loaded;
+    ParseDataFile(lines, loaded.record, loaded.velocity, loaded.acceleration);
+    return loaded;
+}
+
+TEST(SplitString, FieldsBetweenSeparators)
+{
+    using Fields = std::vector<std::string>;
+    EXPECT_EQ(SplitString("", ','), Fields{""});
+    EXPECT_EQ(SplitString("a", ','), Fields{"a"});
+    EXPECT_EQ(SplitString("a,b", ','), (Fields{"a", "b"}));
+    EXPECT_EQ(SplitString(",a,,", ','), (Fields{"", "a", "", ""}));
+    EXPECT_EQ(SplitString("2500/6400/3000/7000", '/'), (Fields{"2500", "6400", "3000", "7000"}));
+}
+
+TEST(HeaderLine, KeyAndValueAtFirstColon)
+{
+    const std::string line = GbkText::FromUtf8("学校:一中:高一").bytes();
+    EXPECT_EQ(HeaderValue(line), GbkText::FromUtf8("一中:高一").bytes());
+    EXPECT_EQ(HeaderKey(line), GbkText::FromUtf8("学校").bytes());
+    EXPECT_EQ(HeaderValue("no colon here"), "no colon here");
+    EXPECT_EQ(HeaderKey("no colon here"), "");
+}
+
+TEST(AcceptanceTest, OnlyTheKeyOfLineZeroCounts)
+{
+    EXPECT_TRUE(IsAcceptedDataFile(GbkLines({"数据文件:ABC"})));
+    EXPECT_TRUE(IsAcceptedDataFile(GbkLines({"数据文件:"})));
+    EXPECT_FALSE(IsAcceptedDataFile(GbkLines({"数据文件"})));
+    EXPECT_FALSE(IsAcceptedDataFile(GbkLines({" 数据文件:x"})));
+    EXPECT_FALSE(IsAcceptedDataFile(GbkLines({""})));
+    EXPECT_FALSE(IsAcceptedDataFile({}));
+    EXPECT_FALSE(IsAcceptedDataFile({"数据文件:utf-8 is not gbk"}));
+}
+
+TEST(NumberConversion, FollowsTheCLibrary)
+{
+    EXPECT_EQ(ParseInteger("  42abc"), 42);
+    EXPECT_EQ(ParseInteger("-7"), -7);
+    EXPECT_EQ(ParseInteger("+7"), 7);
+    EXPECT_EQ(ParseInteger("x1"), 0);
+    EXPECT_EQ(ParseInteger(""), 0);
+    EXPECT_EQ(ParseInteger("3.9"), 3);
+    EXPECT_EQ(ParseInteger("99999999999"), 2147483647);
+    EXPECT_EQ(ParseInteger("-99999999999"), -2147483648);
+
+    EXPECT_DOUBLE_EQ(ParseDecimal("0.123400"), 0.1234);
+    EXPECT_DOUBLE_EQ(ParseDecimal(" -1.5e-3m"), -0.0015);
+    EXPECT_DOUBLE_EQ(ParseDecimal("523599.00000000"), 523599.0);
+    EXPECT_EQ(ParseDecimal("abc"), 0.0);
+    EXPECT_EQ(ParseDecimal(""), 0.0);
+    EXPECT_EQ(ParseDecimal("1,5"), 1.0);
+}
+
+TEST(ParseDataFile, FillsHeaderParametersAndSamples)
+{
+    const Loaded loaded = Parse(OneBallLines("单摆运动实验", "7",
+        {"1,0.000000,0.100000", "2,0.100000,0.110000", "9,0.200000,0.130000",
+         "4,0.300000,0.160000", "5,0.250000,0.123400", "6,0.500000,0.200000",
+         "7,0.600000,0.210000", "8,0.700000,0.999000"}));
+    const ExperimentRecord& r = loaded.record;
+    EXPECT_EQ(r.school, GbkText::FromUtf8("一中:高一"));
+    EXPECT_EQ(r.testTime, GbkText::FromUtf8("10:30"));
+    EXPECT_EQ(kindOf(r), ExperimentKind::Pendulum);
+    EXPECT_EQ(r.ballText, GbkText::FromUtf8("钢球#铝球"));
+    EXPECT_EQ(r.ballDiameter1, 2500);
+    EXPECT_EQ(r.ballMass1, 6400);
+    EXPECT_EQ(r.pendulumLength, 100000);
+    EXPECT_DOUBLE_EQ(r.railAngle, 0.523599);
+    EXPECT_EQ(r.sampleCount, 7);
+    EXPECT_EQ(r.halfCount, 3);
+    ASSERT_EQ(r.time.size(), 7u);
+    // Sample i is line 14 + i whatever its serial number says; extra lines are ignored.
+    EXPECT_DOUBLE_EQ(r.time[4], 0.25);
+    EXPECT_DOUBLE_EQ(r.disp1[4], 0.1234);
+    EXPECT_DOUBLE_EQ(r.disp1[6], 0.21);
+    for (const auto* series : {&r.disp2, &r.vel2, &r.acc2}) {
+        ASSERT_EQ(series->size(), 7u);
+        for (double v : *series)
+            EXPECT_EQ(v, 0.0);
+    }
+}
+
+TEST(ParseDataFile, MomentumReadsSecondBallAndOthersKeepIt)
+{
+    std::vector<std::string> lines = OneBallLines("动量守恒定律实验", "2",
+        {"1,0.0,0.20,0.80", "2,0.1,0.50,0.35"});
+    lines[9] = GbkText::FromUtf8("实验球参数:2500/6400/3000/7000").bytes();
+    Loaded loaded = Parse(lines);
+    ExperimentRecord& r = loaded.record;
+    EXPECT_EQ(r.ballDiameter2, 3000);
+    EXPECT_EQ(r.ballMass2, 7000);
+    EXPECT_DOUBLE_EQ(r.disp1[0], 0.0);
+    EXPECT_DOUBLE_EQ(r.disp1[1], 0.30);
+    EXPECT_DOUBLE_EQ(r.disp2[0], 0.60);
+    EXPECT_DOUBLE_EQ(r.disp2[1], 0.15);
+    EXPECT_DOUBLE_EQ(r.dispSpan, 0.60);
+
+    ParseDataFile(OneBallLines("单摆运动实验", "1", {"1,0,0.5,0.9"}), r, loaded.velocity,
+                  loaded.acceleration);
+    EXPECT_EQ(r.ballDiameter2, 3000);
+    EXPECT_EQ(r.ballMass2, 7000);
+    EXPECT_DOUBLE_EQ(r.dispSpan, 0.60);
+    EXPECT_EQ(r.disp2, std::vector<double>{0.0});
+}
+
+TEST(ParseDataFile, NeverReadsPastWhatIsPresent)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int samples;
+    };
+    std::vector<std::string> shortFields = OneBallLines("其他实验", "2", {"1", "2,0.1"});
+    shortFields[9] = GbkText::FromUtf8("实验球参数:").bytes();
+    shortFields[10] = GbkText::FromUtf8("实验参数").bytes();
+    const Case cases[] = {
+        {"count larger than the lines present", OneBallLines("其他实验", "1000", {"1,0,0", "2,1,1"}), 2},
+        {"negative count", OneBallLines("其他实验", "-5", {"1,0,0"}), 0},
+        {"huge count", OneBallLines("其他实验", "2147483647", {"1,0,0"}), 1},
+        {"only line zero", GbkLines({"数据文件:"}), 0},
+        {"missing fields", shortFields, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Loaded loaded = Parse(c.lines);
+        EXPECT_EQ(loaded.record.sampleCount, c.samples);
+        EXPECT_EQ(loaded.record.halfCount, c.samples / 2);
+        EXPECT_EQ(loaded.record.acc2.size(), static_cast<size_t>(c.samples));
+    }
+}
+
+class DataFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("quendral-datafile-" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(m_dir);
+    }
+
+    fs::path Write(const std::string& name, std::string bytes)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    size_t EntryCount() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(DataFileOnDisk, ScrambleTwiceRestoresEveryByte)
+{
+    for (size_t size : {0u, 1u, 127u, 128u, 129u, 1000u}) {
+        SCOPED_TRACE(size);
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(i * 37 + 11);
+        const fs::path path = Write("file.bin", bytes);
+        ASSERT_TRUE(ScrambleFile(path));
+        const std::string scrambled = Read(path);
+        ASSERT_EQ(scrambled.size(), size);
+        for (size_t i = 0; i < size; ++i)
+            ASSERT_EQ(static_cast<std::uint8_t>(scrambled[i] ^ bytes[i]), kScrambleKey);
+        ASSERT_TRUE(ScrambleFile(path));
+        EXPECT_EQ(Read(path), bytes);
+        EXPECT_EQ(EntryCount(), 1u);
+    }
+}
+
+TEST_F(DataFileOnDisk, ScrambleOfMissingFileFailsAndLeavesNothing)
+{
+    EXPECT_FALSE(ScrambleFile(m_dir / "absent.txt"));
+    EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(DataFileOnDisk, LoadReadsStoredFormAndNeverWrites)
+{
+    std::string plain = GbkText::FromUtf8("数据文件:x\r\n学校:一中\r\n\r\nlast").bytes();
+    std::string stored = plain;
+    ScrambleBytes(stored);
+    const fs::path path = Write("VelocityData05.txt", stored);
+    const auto stamp = fs::last_write_time(path);
+    fs::permissions(path, fs::perms::owner_read);
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+
+    std::vector<std::string> lines{"kept"};
+    ASSERT_EQ(LoadDataFile(path, lines), LoadStatus::Loaded);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "kept");
+    EXPECT_TRUE(IsAcceptedDataFile({lines.begin() + 1, lines.end()}));
+    EXPECT_EQ(lines[2], GbkText::FromUtf8("学校:一中").bytes());
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "last");
+
+    EXPECT_EQ(Read(path), stored);
+    EXPECT_EQ(fs::last_write_time(path), stamp);
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(DataFileOnDisk, PlainOrEmptyFilesFailTheAcceptanceTest)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        size_t lineCount;
+    } cases[] = {
+        {"empty", "", 1},
+        {"stored without scrambling", GbkText::FromUtf8("数据文件:x\r\n").bytes(), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines;
+        ASSERT_EQ(LoadDataFile(Write("f.txt", c.bytes), lines), LoadStatus::Loaded);
+        EXPECT_EQ(lines.size(), c.lineCount);
+        EXPECT_FALSE(IsAcceptedDataFile(lines));
+    }
+}
+
+TEST_F(DataFileOnDisk, MissingFileIsReported)
+{
+    std::vector<std::string> lines;
+    EXPECT_EQ(LoadDataFile(m_dir / "VelocityData99.txt", lines), LoadStatus::Missing);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(SplitLines, TerminatorsAreNotPartOfLines)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(SplitLines(""), Lines{""});
+    EXPECT_EQ(SplitLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\nb"), (Lines{"a", "b"}));
+    EXPECT_EQ(SplitLines("a\r\n\r\nb"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(SplitLines("\r\n"), Lines{""});
+}
+
+TEST(ProgramDir, EndsWithSeparatorAndHoldsThisExecutable)
+{
+    const std::string dir = GetProgramDir();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.back(), '/');
+    EXPECT_TRUE(fs::exists(fs::path(dir) / "core_data_tests"));
+    EXPECT_EQ(DataFilePath(3), fs::path(dir) / "VelocityData03.txt");
+}
+
+} // namespace
+} // namespace quendral

@@ -1,0 +1,115 @@
+#include "RawDataExport.h"
+
+#include "PrintfText.h"
+#include "RawDataText.h"
+
+#include <cstdio>
+
+namespace quendral {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+// The rail angle is written in millionths of a radian.
+constexpr double kRailAngleScale = 1000000.0;
+
+std::string Gbk(const char* utf8)
+{
+    return GbkText::FromUtf8(utf8).bytes();
+}
+
+// The fixed texts of the layout, GBK-encoded once.
+struct Labels {
+    std::string dataFile = Gbk("数据文件:");
+    std::string school = Gbk("学校:");
+    std::string className = Gbk("班级:");
+    std::string teacher = Gbk("指导教师:");
+    std::string students = Gbk("实验同学:");
+    std::string testDate = Gbk("实验日期:");
+    std::string testTime = Gbk("实验时间:");
+    std::string experimentName = Gbk("实验项目:");
+    std::string ball = Gbk("实验球:");
+    std::string oneBallParameters = Gbk("实验球参数(直径(丝)/重量(克/100)):");
+    std::string twoBallParameters = Gbk("实验球参数(直径(丝)/重量(克/100)/直径(丝)/重量(克/100)):");
+    std::string apparatus = Gbk("实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):");
+    std::string sampleCount = Gbk("采集数据数量:");
+    std::string oneBallHeading = Gbk("序号,时间(秒),位移(米)");
+    std::string twoBallHeading = Gbk("序号,时间(秒),球1位移(米),球2位移(米)");
+};
+
+const Labels& TheLabels()
+{
+    static const Labels labels;
+    return labels;
+}
+
+void AppendLine(std::string& out, const std::string& label, const GbkText& value)
+{
+    out += label;
+    out += value.bytes();
+    out += kLineEnd;
+}
+
+void AppendBytesLine(std::string& out, const std::string& bytes)
+{
+    out += bytes;
+    out += kLineEnd;
+}
+
+} // namespace
+
+std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+                              const GbkText& filePath)
+{
+    const bool twoBalls = IsMomentum(header);
+    const std::int32_t count = RawSampleCount(samples, twoBalls);
+
+    std::string out;
+    // About 40 bytes a sample line; reserving saves the re-allocations of a long record.
+    out.reserve(1024 + static_cast<size_t>(count) * (twoBalls ? 48 : 36));
+
+    const Labels& labels = TheLabels();
+    AppendLine(out, labels.dataFile, filePath);
+    AppendLine(out, labels.school, header.school);
+    AppendLine(out, labels.className, header.className);
+    AppendLine(out, labels.teacher, header.teacher);
+    AppendLine(out, labels.students, header.students);
+    AppendLine(out, labels.testDate, header.testDate);
+    AppendLine(out, labels.testTime, header.testTime);
+    AppendLine(out, labels.experimentName, header.experimentName);
+    AppendLine(out, labels.ball, twoBalls ? header.ballText : SplitBallText(header.ballText).ball1);
+
+    if (twoBalls) {
+        out += labels.twoBallParameters;
+        AppendBytesLine(out, PrintfText("%d/%d/%d/%d", header.ballDiameter1, header.ballMass1,
+                                        header.ballDiameter2, header.ballMass2));
+    } else {
+        out += labels.oneBallParameters;
+        AppendBytesLine(out, PrintfText("%d/%d", header.ballDiameter1, header.ballMass1));
+    }
+    out += labels.apparatus;
+    AppendBytesLine(out, PrintfText("%d/%.8f", header.pendulumLength,
+                                    header.railAngle * kRailAngleScale));
+    out += labels.sampleCount;
+    AppendBytesLine(out, PrintfText("%d", count));
+    out += kLineEnd;
+    AppendBytesLine(out, twoBalls ? labels.twoBallHeading : labels.oneBallHeading);
+
+    for (std::int32_t i = 0; i < count; ++i) {
+        const size_t index = static_cast<size_t>(i);
+        if (twoBalls) {
+            AppendPrintf(out, "%d,%f,%f,%f\r\n", i + 1, samples.time[index],
+                         samples.disp1[index], samples.disp2[index]);
+        } else {
+            AppendPrintf(out, "%d,%f,%f\r\n", i + 1, samples.time[index],
+                         samples.disp1[index]);
+        }
+    }
+    return out;
+}
+
+std::string FormatRawDataFile(const ExperimentRecord& record, const GbkText& filePath)
+{
+    return FormatRawDataFile(CopyRawDataHeader(record), record, filePath);
+}
+
+} // namespace quendral

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "RawDataHeader.h"
+
+#include <string>
+
+namespace quendral {
+
+/// The plain bytes of a raw-data export, which are also the plain layout of a
+/// data file: GBK, every line ending in CR LF.
+///
+/// Lines: "数据文件:" + `filePath`; the seven labelled header texts; "实验球:"
+/// with the whole `ballText` for a collision, otherwise the part before its
+/// first '#'; the ball parameters as stored integers; the pendulum length and
+/// the rail angle in millionths of a radian ("%.8f"); "采集数据数量:" and the
+/// number of samples; an empty line; the column heading; then one line per
+/// sample: number, time and displacement(s), each value "%f".
+///
+/// Texts are written byte for byte as they are, never used as a format. The
+/// number of samples written (and stated) is RawSampleCount(), so a record
+/// whose series are shorter than its count still gives a consistent file.
+std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+                              const GbkText& filePath);
+
+/// The same for a whole record: header texts and samples from `record`.
+std::string FormatRawDataFile(const ExperimentRecord& record, const GbkText& filePath);
+
+} // namespace quendral

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace quendral {
+
+/// Writes `bytes` as the whole content of the file at `target`, so that the
+/// file is either replaced whole or left exactly as it was.
+///
+/// A regular file (new or existing) is written to a temporary file in the same
+/// directory, flushed to disk and closed, then renamed over the target; an
+/// existing file keeps its permissions. A symbolic link is followed, so the
+/// file it names is replaced and the link stays. A target that exists but is
+/// not a regular file (a device such as /dev/null) is written in place.
+///
+/// Returns false when the target cannot be opened for writing (a missing
+/// directory, a directory, a read-only file) or when any write, flush, close
+/// or rename fails (a full disk); the target is then untouched, save for a
+/// device, and no temporary file is left behind.
+bool SaveFileWhole(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace quendral

@@ -1,0 +1,157 @@
+#include "table/SafeFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifdef __linux__
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace quendral {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileWhole_ : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("quendral-save-" + std::string(::testing::UnitTest::GetInstance()
+                                                     ->current_test_info()
+                                                     ->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(m_dir, fs::perms::owner_all, ignored);
+        fs::remove_all(m_dir, ignored);
+    }
+
+    fs::path Write(const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(SaveFileWhole_, CreatesOrReplacesWholeAndLeavesNoTemporary)
+{
+    const std::string bytes("a,b\r\n\0\xff\r\n", 9);
+    const fs::path fresh = m_dir / "new.csv";
+    ASSERT_TRUE(SaveFileWhole(fresh, bytes));
+    EXPECT_EQ(Read(fresh), bytes);
+
+    const fs::path old = Write("old.csv", std::string(10000, 'x'));
+    fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                    fs::perm_options::replace);
+    ASSERT_TRUE(SaveFileWhole(old, "short"));
+    EXPECT_EQ(Read(old), "short");
+    EXPECT_EQ(fs::status(old).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Entries(), (Names{"new.csv", "old.csv"}));
+}
+
+TEST_F(SaveFileWhole_, FollowsASymbolicLink)
+{
+    const fs::path file = Write("real.csv", "old");
+    const fs::path link = m_dir / "link.csv";
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(SaveFileWhole(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read(file), "new");
+    EXPECT_EQ(Entries(), (Names{"link.csv", "real.csv"}));
+}
+
+TEST_F(SaveFileWhole_, PathsThatCannotBeWrittenFailAndChangeNothing)
+{
+    fs::create_directory(m_dir / "folder.csv");
+    const struct {
+        const char* what;
+        fs::path path;
+    } cases[] = {
+        {"missing directory", m_dir / "absent" / "a.csv"},
+        {"a directory", m_dir / "folder.csv"},
+        {"empty path", fs::path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(SaveFileWhole(c.path, "data"));
+        EXPECT_EQ(Entries(), Names{"folder.csv"});
+        EXPECT_TRUE(fs::is_empty(m_dir / "folder.csv"));
+    }
+}
+
+TEST_F(SaveFileWhole_, FullDeviceFails)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    EXPECT_FALSE(SaveFileWhole("/dev/full", "data"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    if (fs::exists("/dev/null")) {
+        EXPECT_TRUE(SaveFileWhole("/dev/null", "data"));
+    }
+}
+
+#ifdef __linux__
+TEST_F(SaveFileWhole_, ReadOnlyFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    const fs::path path = Write("kept.csv", "earlier");
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
+    EXPECT_FALSE(SaveFileWhole(path, "later"));
+    EXPECT_EQ(Read(path), "earlier");
+    EXPECT_EQ(Entries(), Names{"kept.csv"});
+}
+
+// A write that fails half-way (the disk fills up) must leave the earlier file
+// as it was. A file-size limit makes the write fail as a full disk would.
+TEST_F(SaveFileWhole_, FailedWriteKeepsTheEarlierFile)
+{
+    const fs::path path = Write("kept.csv", "earlier content");
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    const bool saved_ok = SaveFileWhole(path, std::string(100000, 'n'));
+
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(Read(path), "earlier content");
+    EXPECT_EQ(Entries(), Names{"kept.csv"});
+}
+#endif
+
+} // namespace
+} // namespace quendral

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace quendral {
+
+/// A colour as one 32-bit word: red in the low byte, then green, then blue;
+/// the top byte is 0.
+namespace rgb {
+
+constexpr std::uint32_t Make(int red, int green, int blue)
+{
+    return static_cast<std::uint32_t>(red & 0xFF) | static_cast<std::uint32_t>(green & 0xFF) << 8 |
+        static_cast<std::uint32_t>(blue & 0xFF) << 16;
+}
+constexpr int Red(std::uint32_t colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int Green(std::uint32_t colour) { return static_cast<int>(colour >> 8 & 0xFF); }
+constexpr int Blue(std::uint32_t colour) { return static_cast<int>(colour >> 16 & 0xFF); }
+
+} // namespace rgb
+
+/// The 13 colours the program keeps between runs.
+///
+/// Slots 0 and 1 are carried through load and save but drawn with by nothing;
+/// slot 2 is the summary text, slot 3 the window background; slots 4–12 are
+/// the three panes' curve, background and axis colours, three per pane.
+struct ColorSlots {
+    static constexpr int kCount = 13;
+
+    static constexpr int kSummaryText = 2;
+    static constexpr int kWindowBackground = 3;
+    /// First of the three slots (curve, background, axis) of each pane.
+    static constexpr int kDistancePane = 4;
+    static constexpr int kVelocityPane = 7;
+    static constexpr int kAccelerPane = 10;
+    static constexpr int kCurveOffset = 0;
+    static constexpr int kBackgroundOffset = 1;
+    static constexpr int kAxisOffset = 2;
+
+    /// The colours of a first run, before anything was stored.
+    static ColorSlots Defaults();
+
+    std::uint32_t& operator[](int slot) { return slots.at(static_cast<std::size_t>(slot)); }
+    std::uint32_t operator[](int slot) const { return slots.at(static_cast<std::size_t>(slot)); }
+
+    friend bool operator==(const ColorSlots&, const ColorSlots&) = default;
+
+    std::array<std::uint32_t, kCount> slots {};
+};
+
+} // namespace quendral

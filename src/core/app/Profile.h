@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace quendral {
+
+/// Integer settings stored by section and key, the way the program's profile
+/// keeps them. Implementations never report failures: a profile that cannot
+/// be read answers with the defaults, and a write that fails is lost.
+class Profile {
+public:
+    virtual ~Profile() = default;
+
+    /// The integer stored under `key` of `section`; `defaultValue` when the
+    /// profile, the section or the key is missing.
+    virtual int ReadInt(const std::string& section, const std::string& key,
+                        int defaultValue) const = 0;
+
+    /// Stores `value` as a decimal integer under `key` of `section`.
+    virtual void WriteInt(const std::string& section, const std::string& key, int value) = 0;
+
+    /// Makes earlier writes durable; called once after the last write.
+    virtual void Flush() { }
+};
+
+} // namespace quendral

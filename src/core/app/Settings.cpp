@@ -1,0 +1,68 @@
+#include "Settings.h"
+
+#include <cstdio>
+#include <string>
+
+namespace quendral {
+namespace {
+
+constexpr const char* kDistanceRatioKey = "fDistanceBottomScale";
+constexpr const char* kVelocityRatioKey = "fVelocityRightScale";
+// Ratios are stored as integers in thousandths.
+constexpr int kRatioDenominator = 1000;
+constexpr int kDefaultRatio = 500;
+
+std::string SlotKey(int slot, const char* component)
+{
+    char key[32];
+    std::snprintf(key, sizeof key, "%d%s", slot, component);
+    return key;
+}
+
+float ReadRatio(const Profile& profile, const char* key)
+{
+    return static_cast<float>(profile.ReadInt(kProfileSection, key, kDefaultRatio)) /
+        static_cast<float>(kRatioDenominator);
+}
+
+} // namespace
+
+int ScaleByRatio(int length, float ratio)
+{
+    constexpr double kSlack = 1.0 / (1 << 22);
+    const double product = static_cast<double>(length) * static_cast<double>(ratio);
+    return static_cast<int>(product + product * kSlack);
+}
+
+Settings LoadSettings(const Profile& profile)
+{
+    Settings settings;
+    const ColorSlots defaults = ColorSlots::Defaults();
+    for (int slot = 0; slot < ColorSlots::kCount; ++slot) {
+        const std::uint32_t fallback = defaults[slot];
+        const int red = profile.ReadInt(kProfileSection, SlotKey(slot, "Red"), rgb::Red(fallback));
+        const int green =
+            profile.ReadInt(kProfileSection, SlotKey(slot, "Green"), rgb::Green(fallback));
+        const int blue =
+            profile.ReadInt(kProfileSection, SlotKey(slot, "Blue"), rgb::Blue(fallback));
+        settings.colorSlots[slot] = rgb::Make(red, green, blue);
+    }
+    settings.fDistanceBottomScale = ReadRatio(profile, kDistanceRatioKey);
+    settings.fVelocityRightScale = ReadRatio(profile, kVelocityRatioKey);
+    return settings;
+}
+
+void SaveSettings(const Settings& settings, Profile& profile)
+{
+    for (int slot = 0; slot < ColorSlots::kCount; ++slot) {
+        const std::uint32_t colour = settings.colorSlots[slot];
+        profile.WriteInt(kProfileSection, SlotKey(slot, "Red"), rgb::Red(colour));
+        profile.WriteInt(kProfileSection, SlotKey(slot, "Green"), rgb::Green(colour));
+        profile.WriteInt(kProfileSection, SlotKey(slot, "Blue"), rgb::Blue(colour));
+    }
+    profile.WriteInt(kProfileSection, kDistanceRatioKey, ScaleByRatio(kRatioDenominator, settings.fDistanceBottomScale));
+    profile.WriteInt(kProfileSection, kVelocityRatioKey, ScaleByRatio(kRatioDenominator, settings.fVelocityRightScale));
+    profile.Flush();
+}
+
+} // namespace quendral

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ColorSlots.h"
+#include "Profile.h"
+
+namespace quendral {
+
+/// The profile section holding every setting.
+inline constexpr const char* kProfileSection = "quorvexia";
+
+/// Everything the program keeps between runs.
+struct Settings {
+    ColorSlots colorSlots = ColorSlots::Defaults();
+    /// Share of the chart area's height, less the splitter bar, given to the
+    /// displacement pane.
+    float fDistanceBottomScale = 0.5f;
+    /// Share of the bottom row's width, less the splitter bar, given to the
+    /// velocity pane.
+    float fVelocityRightScale = 0.5f;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+/// trunc(length × ratio), toward zero, taking the float ratio as the fraction
+/// it was made from (n / 1000 from the profile, or a pixel distance over a
+/// pixel span from a splitter drag). A float misses such fractions by up to
+/// one part in 2^24, so a plain float or double product can land a hair below
+/// the intended integer and lose a whole unit; the product is therefore moved
+/// away from zero by two parts in 2^23 before truncation, which never reaches the next
+/// integer for results below a few thousand.
+int ScaleByRatio(int length, float ratio);
+
+/// Reads the 13 colours ("0Red" … "12Blue", low 8 bits of each value) and the
+/// two ratios (stored × 1000, not validated) from `profile`; every missing
+/// key takes its default.
+Settings LoadSettings(const Profile& profile);
+
+/// Writes the 13 colours and the two ratios × 1000, truncated toward zero.
+/// A ratio read by LoadSettings() is written back as the integer it came from.
+void SaveSettings(const Settings& settings, Profile& profile);
+
+} // namespace quendral

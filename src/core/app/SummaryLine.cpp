@@ -1,0 +1,56 @@
+#include "SummaryLine.h"
+
+#include "data/DataFile.h"
+#include "data/ExperimentKind.h"
+
+#include <cstdio>
+
+namespace quendral {
+namespace {
+
+// Lengths and masses are stored in hundredths of a millimetre and of a gram.
+constexpr double kHundredths = 100.0;
+
+std::string Format(const char* format, double first, double second = 0.0)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, format, first, second);
+    return text;
+}
+
+std::string BallDescription(const std::vector<std::string>& fields, size_t index)
+{
+    return index < fields.size() ? ToUtf8(GbkText(fields[index])) : std::string();
+}
+
+std::string BallNumbers(std::int32_t diameter, std::int32_t mass)
+{
+    return Format("%.2fmm/%.2fg", diameter / kHundredths, mass / kHundredths);
+}
+
+} // namespace
+
+std::string SummaryText(const ExperimentRecord& record)
+{
+    if (record.sampleCount < 1)
+        return kNothingLoadedSummary;
+
+    const std::vector<std::string> balls = SplitString(record.ballText.bytes(), '#');
+    const std::optional<ExperimentKind> kind = kindOf(record);
+
+    std::string text = "项目:" + ToUtf8(record.experimentName);
+    if (kind == ExperimentKind::Pendulum)
+        text += Format(",摆线长:%.2fmm", record.pendulumLength / kHundredths);
+    if (kind == ExperimentKind::MomentumConservation) {
+        text += ",球1:" + BallDescription(balls, 0) +
+            BallNumbers(record.ballDiameter1, record.ballMass1);
+        text += ",球2:" + BallDescription(balls, 1) +
+            BallNumbers(record.ballDiameter2, record.ballMass2);
+    } else {
+        text += ",实验球:" + BallDescription(balls, 0) +
+            BallNumbers(record.ballDiameter1, record.ballMass1);
+    }
+    return text;
+}
+
+} // namespace quendral

@@ -1,0 +1,165 @@
+#include "analysis/Analyses.h"
+
+#include "analysis/AnalysisConstants.h"
+#include "analysis/FitTexts.h"
+#include "analysis/LeastSquares.h"
+#include "analysis/RecordSamples.h"
+#include "data/ExperimentKind.h"
+
+#include <cmath>
+
+namespace quendral {
+namespace {
+
+std::vector<double> ParabolaDisplacement(const ParabolaFit& fit, const double* t, int n)
+{
+    std::vector<double> f(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        f[i] = FittedDisplacement(fit, t[i]);
+    return f;
+}
+
+std::vector<double> ParabolaVelocity(const ParabolaFit& fit, const double* t, int n)
+{
+    std::vector<double> v(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        v[i] = FittedVelocity(fit, t[i]);
+    return v;
+}
+
+} // namespace
+
+std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results)
+{
+    const int n = UsableSampleCount(record);
+    if (n < 1)
+        return std::nullopt;
+    LineAnalysis a;
+    a.fit = FitLine(record.disp1.data(), record.time.data(), n);
+    results.line = a.fit;
+    a.display.equation = LineEquationText(a.fit);
+    if (!a.fit.failed) {
+        a.display.velocityText = LineVelocityText(a.fit);
+        a.display.accelerText = LineAccelerText(a.fit);
+        a.display.velocity.assign(static_cast<std::size_t>(n), a.fit.slope);
+        a.display.acceleration.assign(static_cast<std::size_t>(n), 0.0);
+    }
+    return a;
+}
+
+std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record,
+                                                FitResults& results)
+{
+    const int n = UsableSampleCount(record);
+    if (n < 1)
+        return std::nullopt;
+    ParabolaAnalysis a;
+    a.fit = FitParabola(record.disp1.data(), record.time.data(), n);
+    results.parabola = a.fit;
+    const bool freeFall = kindOf(record) == ExperimentKind::FreeFall;
+    a.display.equation = ParabolaEquationText(a.fit, freeFall);
+    if (!a.fit.failed) {
+        a.display.velocityText = ParabolaVelocityText(a.fit);
+        a.display.accelerText = ParabolaAccelerText(a.fit);
+        a.display.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
+        a.display.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
+        a.display.acceleration.assign(static_cast<std::size_t>(n), 2 * a.fit.c2);
+    }
+    return a;
+}
+
+std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results)
+{
+    const int n = UsableSampleCount(record);
+    if (n < 1)
+        return std::nullopt;
+    SineAnalysis a;
+    a.sine = results.sine;
+    a.periodFound = FitSine(record.disp1.data(), record.time.data(), n, a.sine, a.crossings);
+    if (!a.periodFound) {
+        a.display.equation = std::string(kNoPeriodText);
+        return a;
+    }
+    results.sine = a.sine;
+    a.levels = ConstructionLevels(a.sine);
+    a.gravity = PendulumGravity(record.pendulumLength, a.sine.frequency);
+    a.display.equation = SineEquationText(a.sine, a.gravity);
+    a.display.velocityText = SineVelocityText(a.sine);
+    a.display.accelerText = SineAccelerText(a.sine);
+
+    const auto size = static_cast<std::size_t>(n);
+    a.display.displacement.resize(size);
+    a.display.velocity.resize(size);
+    a.display.acceleration.resize(size);
+    const double omega = kTwoPi * a.sine.frequency;
+    const double velocityAmplitude = kTwoPi * a.sine.frequency * a.sine.amplitude;
+    const double accelerAmplitude =
+        -kTwoPiSquared * a.sine.frequency * a.sine.frequency * a.sine.amplitude;
+    for (std::size_t i = 0; i < size; ++i) {
+        const double argument = omega * record.time[i] + a.sine.phase;
+        const double sine = std::sin(argument);
+        a.display.displacement[i] = a.sine.offset + a.sine.amplitude * sine;
+        a.display.velocity[i] = std::cos(argument) * velocityAmplitude;
+        a.display.acceleration[i] = sine * accelerAmplitude;
+    }
+    return a;
+}
+
+std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record,
+                                                FitResults& results)
+{
+    const int n = UsableSampleCount(record);
+    if (n < 1 || !IsMomentum(record))
+        return std::nullopt;
+    if (!FitCollision(record, results))
+        return std::nullopt;
+    MomentumAnalysis a;
+    a.series = ComputeCollisionSeries(results, record.time.data(), n, record.ballMass1,
+                                      record.ballMass2);
+    a.velocityRange = *RangeOfSeries(a.series.velocity1.data(), a.series.velocity1.data(),
+                                     a.series.velocity2.data(), n, true);
+    a.momentumRange = *RangeOfSeries(a.series.momentum1.data(), a.series.momentum2.data(),
+                                     a.series.momentumTotal.data(), n, true);
+    a.tableCells = MomentumTableCells(results, record.ballMass1, record.ballMass2);
+    return a;
+}
+
+std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitResults& results)
+{
+    const int n = UsableSampleCount(record);
+    if (n < 1)
+        return std::nullopt;
+    NewtonAnalysis a;
+    a.fit = FitParabola(record.disp1.data(), record.time.data(), n);
+    results.parabola = a.fit;
+    a.values = ComputeNewtonValues(a.fit, record.ballMass1, record.railAngle);
+    a.lines = NewtonLines(a.fit, a.values);
+    a.labels = NewtonPaneLabels(a.fit, a.values);
+    if (!a.fit.failed) {
+        a.velocityText = ParabolaVelocityText(a.fit);
+        a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
+        a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
+    }
+    return a;
+}
+
+std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitResults& results)
+{
+    const int n = UsableSampleCount(record);
+    if (n < 1)
+        return std::nullopt;
+    EnergyAnalysis a;
+    a.fit = FitParabola(record.disp1.data(), record.time.data(), n);
+    results.parabola = a.fit;
+    a.equation = ParabolaEquationText(a.fit, false);
+    if (!a.fit.failed) {
+        a.velocityText = ParabolaVelocityText(a.fit);
+        a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
+        a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
+        a.energy = ComputeEnergySeries(record.time.data(), record.disp1.data(), n, a.fit,
+                                       record.ballMass1);
+    }
+    return a;
+}
+
+} // namespace quendral

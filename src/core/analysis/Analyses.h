@@ -1,0 +1,105 @@
+#pragma once
+
+#include "analysis/Collision.h"
+#include "analysis/EnergyCheck.h"
+#include "analysis/FitResults.h"
+#include "analysis/NewtonCheck.h"
+#include "analysis/RangeOfSeries.h"
+#include "analysis/SineEstimate.h"
+#include "data/ExperimentRecord.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quendral {
+
+// One function per analysis command: it runs the computations on the loaded
+// record, stores its fit in FitResults and returns everything the command
+// shows, ready to draw. Each returns nothing, and stores nothing, when the
+// record has no samples (the momentum analysis also when the record is not a
+// collision or its collision sample leaves too few samples to fit).
+//
+// A failed fit brings its notice as the equation, empty velocity and
+// acceleration texts and empty series: only the measurement is drawn.
+
+/// What a fit shows: the equation over the displacement pane, the texts and
+/// series of the velocity and acceleration panes, and the fitted
+/// displacement (one value per sample).
+struct FitDisplay {
+    std::string equation;
+    std::string velocityText;
+    std::string accelerText;
+    std::vector<double> displacement;
+    std::vector<double> velocity;
+    std::vector<double> acceleration;
+};
+
+struct LineAnalysis {
+    LineFit fit;
+    /// The fitted line is drawn from `fit`; `display.displacement` stays empty.
+    FitDisplay display;
+};
+
+struct ParabolaAnalysis {
+    ParabolaFit fit;
+    FitDisplay display;
+};
+
+struct SineAnalysis {
+    /// False when fewer than three downward crossings were found; FitResults.sine
+    /// is then unchanged, `sine` is the value it holds and nothing is fitted.
+    bool periodFound = false;
+    SineFit sine;
+    CrossingList crossings{};
+    SineLevels levels{};
+    double gravity = 0.0; ///< m/s², from the pendulum length
+    FitDisplay display;
+};
+
+struct MomentumAnalysis {
+    CollisionSeries series;
+    /// The zero-line ranges of the velocity pane (both balls) and of the
+    /// momentum pane (both balls and the system), 0 included.
+    RangeWithRatio velocityRange;
+    RangeWithRatio momentumRange;
+    std::array<std::string, 24> tableCells;
+};
+
+struct NewtonAnalysis {
+    ParabolaFit fit;
+    NewtonValues values;
+    std::array<std::string, 5> lines;
+    NewtonLabels labels;
+    std::string velocityText;
+    std::vector<double> displacement;
+    std::vector<double> velocity;
+};
+
+struct EnergyAnalysis {
+    ParabolaFit fit;
+    std::string equation;
+    std::string velocityText;
+    std::vector<double> displacement;
+    std::vector<double> velocity;
+    EnergySeries energy;
+};
+
+/// Uniform motion: stores FitResults.line.
+std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results);
+/// Accelerated motion, free fall and other experiments: stores
+/// FitResults.parabola; the equation carries g for free fall.
+std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record,
+                                                FitResults& results);
+/// Pendulum: stores FitResults.sine when a period was measured.
+std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results);
+/// Collision: stores the collision block of FitResults.
+std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record,
+                                                FitResults& results);
+/// Newton's second law: stores FitResults.parabola.
+std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitResults& results);
+/// Energy conservation: stores FitResults.parabola.
+std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitResults& results);
+
+} // namespace quendral

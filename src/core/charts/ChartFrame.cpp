@@ -1,0 +1,261 @@
+#include "charts/ChartFrame.h"
+
+#include "charts/ChartGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace quendral {
+
+namespace {
+
+constexpr int kMediumWeight = 500;
+constexpr int kVerticalEscapement = 900;
+constexpr double kUnderlineDepth = 1.1;
+constexpr int kAxisPenWidth = 2;
+constexpr int kSquareSize = 9;
+constexpr int kTickLength = 6;
+constexpr Colour kGridColour = Rgb(150, 0, 0);
+constexpr std::string_view kTimeLabel = "时间(毫秒)";
+constexpr std::string_view kSquare = "2";
+
+Pen SolidPen(int width, Colour colour)
+{
+    return Pen{PenStyle::Solid, width, colour};
+}
+
+void Line(Surface& surface, int x1, int y1, int x2, int y2)
+{
+    surface.MoveTo(Point{x1, y1});
+    surface.LineTo(Point{x2, y2});
+}
+
+int LabelWidth(Surface& surface, std::string_view text, int size)
+{
+    const FontSpec previous = surface.SelectFont(LabelFont(size, kLabelFace, false));
+    const int width = surface.TextExtent(text).width;
+    surface.SelectFont(previous);
+    return width;
+}
+
+std::string FormatTwoDecimals(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+void DrawArrowheads(Surface& surface, Point origin, const Rect& plotRect)
+{
+    const int ox = origin.x;
+    const int oy = origin.y;
+    const int yT = plotRect.top - 20;
+    const Point valueOutline[] = {{ox - 1, yT}, {ox - 4, yT + 15}, {ox + 3, yT + 15}, {ox, yT}};
+    surface.Polyline(valueOutline, 4);
+    Line(surface, ox - 2, yT + 5, ox - 2, yT + 15);
+    Line(surface, ox + 1, yT + 5, ox + 1, yT + 15);
+    Line(surface, ox - 3, yT + 10, ox - 3, yT + 15);
+    Line(surface, ox + 2, yT + 10, ox + 2, yT + 15);
+
+    const int xR = plotRect.right + 20;
+    const Point timeOutline[] = {{xR, oy}, {xR - 15, oy - 3}, {xR - 15, oy + 4}, {xR, oy + 1}};
+    surface.Polyline(timeOutline, 4);
+    Line(surface, xR - 15, oy - 1, xR - 5, oy - 1);
+    Line(surface, xR - 15, oy - 2, xR - 10, oy - 2);
+    Line(surface, xR - 15, oy + 2, xR - 5, oy + 2);
+    Line(surface, xR - 15, oy + 3, xR - 10, oy + 3);
+}
+
+void DrawCurveLine(Surface& surface, Point origin, const Rect& plotRect, const double* values,
+                   const double* times, int count, double xScale, double yScale)
+{
+    std::vector<Point> line;
+    line.reserve(static_cast<std::size_t>(std::min(count, 1 << 16)));
+    for (int i = 0; i < count; ++i) {
+        const std::optional<Point> point = MapSample(times[i], values[i], origin, xScale, yScale);
+        if (!point || !InCurveBox(*point, plotRect))
+            continue;
+        // A repeated pixel adds nothing to a solid line; dense records map many
+        // samples onto each pixel.
+        if (!line.empty() && line.back() == *point)
+            continue;
+        line.push_back(*point);
+    }
+    surface.Polyline(line.data(), line.size());
+}
+
+} // namespace
+
+FontSpec LabelFont(int size, std::string_view face, bool vertical)
+{
+    return FontSpec{std::string(face), size, size / 2, kMediumWeight,
+                    vertical ? kVerticalEscapement : 0, false};
+}
+
+Point DrawLabel(const Rect& clientRect, Surface& surface, int x, int y, std::string_view text,
+                int size, std::string_view face, Colour colour, bool centred, bool underlined,
+                bool vertical)
+{
+    surface.SetTextColour(colour);
+    const FontSpec previous = surface.SelectFont(LabelFont(size, face, vertical));
+    const Size extent = surface.TextExtent(text);
+    if (centred)
+        x = (clientRect.width() - extent.width) / 2;
+    surface.DrawText(Point{x, y}, text);
+    surface.SelectFont(previous);
+    if (!underlined)
+        return Point{x + extent.width, y + extent.height};
+    const int underlineY = y + static_cast<int>(extent.height * kUnderlineDepth);
+    const Pen previousPen = surface.SelectPen(SolidPen(1, colour));
+    Line(surface, x, underlineY, x + extent.width, underlineY);
+    surface.SelectPen(previousPen);
+    return Point{x + extent.width, underlineY};
+}
+
+void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+              Colour axisColour, std::string_view title)
+{
+    const int ox = origin.x;
+    const int oy = origin.y;
+    const Rect& r = plotRect;
+
+    const Pen previousPen = surface.SelectPen(SolidPen(kAxisPenWidth, axisColour));
+    Line(surface, ox, r.top - 20, ox, r.bottom + 19);
+    // The time axis runs one pixel below the origin row.
+    Line(surface, r.left, oy + 1, r.right + 20, oy + 1);
+
+    surface.SelectPen(SolidPen(1, axisColour));
+    DrawArrowheads(surface, origin, plotRect);
+    const Point frame[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    surface.Polyline(frame, 4);
+    surface.SelectPen(previousPen);
+
+    const QuantityLabel label = QuantityLabelOf(title);
+    if (label.squared)
+        DrawLabel(clientRect, surface, ox + 66, r.top - 20, kSquare, kSquareSize, kLabelFace,
+                  axisColour, false, false, false);
+    DrawLabel(clientRect, surface, ox + 6, r.top - 18, label.text, kLabelSize, kLabelFace,
+              axisColour, false, false, false);
+
+    const int titleWidth = LabelWidth(surface, title, kLabelSize);
+    const int labelWidth = LabelWidth(surface, label.text, kLabelSize);
+    const int titleX = r.left + labelWidth + 6 + (r.width() - titleWidth - labelWidth - 6) / 2;
+    DrawLabel(clientRect, surface, titleX, r.top - 18, title, kLabelSize, kLabelFace, axisColour,
+              false, true, false);
+
+    const Point timeLabel = TimeLabelStart(origin, plotRect);
+    DrawLabel(clientRect, surface, timeLabel.x, timeLabel.y, kTimeLabel, kLabelSize, kLabelFace,
+              axisColour, false, false, true);
+}
+
+void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+               Colour curveColour, Colour axisColour, const double* values,
+               const double* times, int count, double valueTop, int scaleMode)
+{
+    if (count <= 0)
+        return;
+    const double lastTime = times[count - 1];
+    const double yScale = plotRect.height() / valueTop;
+    const double xScale = plotRect.width() / lastTime;
+
+    const Pen previousPen = surface.SelectPen(SolidPen(1, curveColour));
+    DrawCurveLine(surface, origin, plotRect, values, times, count, xScale, yScale);
+
+    surface.SelectPen(SolidPen(1, axisColour));
+    for (const TimeTick& tick : TimeTicks(origin, plotRect, lastTime)) {
+        if (tick.hasMarks) {
+            Line(surface, tick.x, origin.y, tick.x, origin.y + kTickLength);
+            Line(surface, tick.x, plotRect.bottom, tick.x, plotRect.bottom + kTickLength);
+        }
+        DrawLabel(clientRect, surface, tick.x, plotRect.bottom + kTickLength,
+                  FormatTwoDecimals(tick.time * 1000), kLabelSize, kLabelFace, axisColour,
+                  false, false, false);
+    }
+    if (scaleMode == kWithValueScale || scaleMode == kAnalysisValueScale) {
+        for (const ValueTick& tick : ValueTicks(origin, plotRect, valueTop)) {
+            Line(surface, origin.x - kTickLength, tick.y, origin.x, tick.y);
+            DrawLabel(clientRect, surface, 2, tick.y, FormatTwoDecimals(tick.value), kLabelSize,
+                      kLabelFace, axisColour, false, false, false);
+        }
+    }
+    surface.SelectPen(previousPen);
+}
+
+void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point origin,
+                     const Rect& plotRect, const DataSegment& segment, double valueTop,
+                     Colour colour, PenStyle penStyle)
+{
+    const int count = std::min<long long>(record.sampleCount, static_cast<long long>(record.time.size()));
+    if (count <= 0)
+        return;
+    const double xScale = plotRect.width() / record.time[static_cast<std::size_t>(count - 1)];
+    const double yScale = plotRect.height() / valueTop;
+    const std::optional<Point> start =
+        MapSample(segment.startTime, segment.startValue, origin, xScale, yScale);
+    const std::optional<Point> end =
+        MapSample(segment.endTime, segment.endValue, origin, xScale, yScale);
+    if (!start || !end)
+        return;
+    const Pen previousPen = surface.SelectPen(Pen{penStyle, 1, colour});
+    surface.MoveTo(*start);
+    surface.LineTo(*end);
+    surface.SelectPen(previousPen);
+}
+
+Colour InvertColor(Colour colour)
+{
+    return Rgb(255 - RedOf(colour), 255 - GreenOf(colour), 255 - BlueOf(colour));
+}
+
+void DrawDistanceScale(Surface& surface, Point origin, const Rect& plotRect, Colour axisColour,
+                       double valueTop)
+{
+    const Rect noCentring{};
+    const Pen previousPen = surface.SelectPen(SolidPen(1, axisColour));
+    for (const ValueTick& tick : DistanceTicks(origin, plotRect, valueTop)) {
+        Line(surface, origin.x - kTickLength, tick.y, origin.x, tick.y);
+        DrawLabel(noCentring, surface, 2, tick.y, DistanceLabel(tick.value * 1000), kLabelSize,
+                  kLabelFace, axisColour, false, false, false);
+    }
+    surface.SelectPen(previousPen);
+}
+
+void DrawDistanceGrid(Surface& surface, const ExperimentRecord& record,
+                      const PaneGeometry& geometry, double oneBallScale)
+{
+    if (record.sampleCount <= 0 || record.time.empty())
+        return;
+    const std::size_t last = std::min(static_cast<std::size_t>(record.sampleCount), record.time.size()) - 1;
+    const double lastTime = record.time[last];
+    for (int i = 1; i <= 9; ++i) {
+        const double t = i * lastTime / 10;
+        DrawDataSegment(surface, record, geometry.origin, geometry.plotRect,
+                        DataSegment{t, 0.0, t, oneBallScale}, oneBallScale, kGridColour,
+                        PenStyle::Dotted);
+    }
+    for (int i = 1; i <= 9; ++i) {
+        const double v = i * oneBallScale / 10;
+        DrawDataSegment(surface, record, geometry.origin, geometry.plotRect,
+                        DataSegment{0.0, v, lastTime, v}, oneBallScale, kGridColour,
+                        PenStyle::Dotted);
+    }
+}
+
+void DrawRangeGrid(Surface& surface, const ExperimentRecord& record,
+                   const PaneGeometry& geometry)
+{
+    if (record.sampleCount <= 0 || record.time.empty())
+        return;
+    const std::size_t last = std::min(static_cast<std::size_t>(record.sampleCount), record.time.size()) - 1;
+    const Rect& r = geometry.plotRect;
+    const Pen previousPen = surface.SelectPen(Pen{PenStyle::Dotted, 1, kGridColour});
+    for (const int x : GridColumns(r, record.time[last]))
+        Line(surface, x, r.top, x, r.bottom);
+    for (const int y : GridRows(r, geometry.origin.y))
+        Line(surface, r.left, y, r.right, y);
+    surface.SelectPen(previousPen);
+}
+
+} // namespace quendral

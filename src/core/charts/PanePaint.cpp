@@ -1,0 +1,143 @@
+#include "charts/PanePaint.h"
+
+#include "charts/ChartFrame.h"
+#include "charts/ChartGeometry.h"
+#include "data/ExperimentKind.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quendral {
+
+namespace {
+
+constexpr std::string_view kDistanceTitle = "位移--时间函数";
+constexpr std::string_view kVelocityTitle = "速度--时间函数";
+constexpr std::string_view kAccelerTitle = "加速度--时间函数";
+
+std::string Format(const char* format, auto... values)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+void DrawSeries(Surface& surface, const PaneGeometry& g, const ExperimentRecord& record,
+                const std::vector<double>& series, Colour curveColour, Colour axisColour,
+                double valueTop, int scaleMode)
+{
+    const int count = DrawableCount(record, series);
+    if (count > 0)
+        DrawCurve(g.clientRect, surface, g.origin, g.plotRect, curveColour, axisColour,
+                  series.data(), record.time.data(), count, valueTop, scaleMode);
+}
+
+PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect& plotRect,
+                            std::string_view title, const ExperimentRecord& record,
+                            const std::vector<double>& series1,
+                            const std::vector<double>& series2, const PaneColours& colours,
+                            const SeriesRange& range)
+{
+    surface.FillRect(clientRect, colours.backgroundColour);
+    PaneGeometry g{clientRect, plotRect, Point{plotRect.left, ZeroLineY(plotRect, range)}};
+    DrawAxes(clientRect, surface, g.origin, plotRect, colours.axisColour, title);
+    if (record.sampleCount > 0) {
+        const double valueTop = RangeValueTop(range);
+        DrawSeries(surface, g, record, series1, colours.curveColour, colours.axisColour,
+                   valueTop, kWithValueScale);
+        if (IsMomentum(record))
+            DrawSeries(surface, g, record, series2, InvertColor(colours.curveColour),
+                       colours.axisColour, valueTop, kWithValueScale);
+    }
+    return g;
+}
+
+} // namespace
+
+int DrawableCount(const ExperimentRecord& record, const std::vector<double>& series)
+{
+    if (record.sampleCount <= 0)
+        return 0;
+    const std::size_t count = std::min({static_cast<std::size_t>(record.sampleCount),
+                                        record.time.size(), series.size()});
+    return static_cast<int>(count);
+}
+
+std::string DistanceReadout(const ExperimentRecord& record)
+{
+    const bool momentum = IsMomentum(record);
+    const int n = std::min(DrawableCount(record, record.disp1),
+                           momentum ? DrawableCount(record, record.disp2) : record.sampleCount);
+    if (n <= 0)
+        return {};
+    const std::size_t last = static_cast<std::size_t>(n - 1);
+    if (!momentum)
+        return Format("时间:%.2f毫秒,位移:%.2fmm,采样数:%d点", record.time[last] * 1000,
+                      record.disp1[last] * 1000, record.sampleCount);
+    std::string text = Format("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm,采样数:%d点",
+                              record.time[last] * 1000, record.disp1[last] * 1000,
+                              record.disp2[last] * 1000, record.sampleCount);
+    const int h = record.halfCount;
+    if (h > 0 && h < n)
+        text += Format(",碰撞点:%.2f毫秒", record.time[static_cast<std::size_t>(h)] * 1000);
+    else
+        text += ",未碰撞";
+    return text;
+}
+
+DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
+                                       const ExperimentRecord& record,
+                                       const PaneColours& colours, double oneBallScale)
+{
+    surface.FillRect(clientRect, colours.backgroundColour);
+    DistancePaneGeometry g;
+    g.clientRect = clientRect;
+    g.plotRect = DistancePlotRect(clientRect);
+    g.origin = Point{g.plotRect.left, g.plotRect.bottom};
+    g.readoutRect = ReadoutRect(g.plotRect);
+    DrawAxes(clientRect, surface, g.origin, g.plotRect, colours.axisColour, kDistanceTitle);
+    if (record.sampleCount <= 0) {
+        DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, oneBallScale);
+        return g;
+    }
+    surface.SetTextColour(colours.axisColour);
+    if (!IsMomentum(record)) {
+        DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, oneBallScale);
+        DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours.axisColour,
+                   oneBallScale, kTimeScaleOnly);
+    } else {
+        DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, record.dispSpan);
+        DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours.axisColour,
+                   record.dispSpan, kTimeScaleOnly);
+        DrawSeries(surface, g, record, record.disp2, InvertColor(colours.curveColour),
+                   colours.axisColour, record.dispSpan, kTimeScaleOnly);
+    }
+    const std::string readout = DistanceReadout(record);
+    if (!readout.empty()) {
+        const FontSpec previous = surface.SelectFont(LabelFont(kLabelSize, kLabelFace, false));
+        const int width = surface.TextExtent(readout).width;
+        surface.SelectFont(previous);
+        const Rect& r = g.readoutRect;
+        DrawLabel(clientRect, surface, r.left + (r.width() - width) / 2, r.top, readout,
+                  kLabelSize, kLabelFace, colours.axisColour, false, false, false);
+    }
+    return g;
+}
+
+PaneGeometry PaintVelocityPane(Surface& surface, const Rect& clientRect,
+                               const ExperimentRecord& record, const PaneColours& colours,
+                               const SeriesRange& range)
+{
+    return PaintRangePane(surface, clientRect, VelocityPlotRect(clientRect), kVelocityTitle,
+                          record, record.vel1, record.vel2, colours, range);
+}
+
+PaneGeometry PaintAccelerPane(Surface& surface, const Rect& clientRect,
+                              const ExperimentRecord& record, const PaneColours& colours,
+                              const SeriesRange& range)
+{
+    return PaintRangePane(surface, clientRect, AccelerPlotRect(clientRect), kAccelerTitle,
+                          record, record.acc1, record.acc2, colours, range);
+}
+
+} // namespace quendral

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "PaneHost.h"
+#include "charts/ChartTypes.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+
+namespace quendral {
+
+class Surface;
+
+/// What the three chart panes share: a canvas the size of the pane, redrawn
+/// from the record whenever the pane is invalidated (load, resize, colour
+/// change), and shown as it stands by every paint event. Analyses draw over
+/// the canvas with DrawOver(); what they draw stays until the next redraw.
+class ChartPane : public QWidget {
+    Q_OBJECT
+public:
+    ChartPane(PaneHost& host, PaneId pane, QWidget* parent);
+
+    PaneId paneId() const { return m_pane; }
+
+    const PaneColours& colours() const { return m_colours; }
+    /// Takes new colours (from the colour slots or the colour dialog) and
+    /// redraws the canvas.
+    void SetColours(const PaneColours& colours);
+
+    /// Marks the canvas stale; it is redrawn from the record before it is next
+    /// shown or drawn over. Call after a load or anything else that changes
+    /// what the pane shows.
+    void Invalidate();
+    /// Redraws the canvas from the record at once and schedules its display.
+    void Redraw();
+
+    /// Runs `draw` on a surface over the canvas (a pending redraw happens
+    /// first), then schedules the display. For grid and analysis overlays.
+    void DrawOver(const std::function<void(Surface&)>& draw);
+
+    /// Geometry of the last redraw. An analysis may change it for its own
+    /// drawing; the next redraw recomputes it.
+    PaneGeometry& geometry() { return m_geometry; }
+    const PaneGeometry& geometry() const { return m_geometry; }
+
+    /// The canvas as it stands (pending redraw not applied).
+    const QImage& canvas() const { return m_canvas; }
+
+    /// The context menu for the present state, with its items greyed or
+    /// enabled and connected to their commands. The context-menu event pops
+    /// it up; tests inspect and trigger it directly.
+    virtual std::unique_ptr<QMenu> CreateContextMenu() = 0;
+
+    /// "显示坐标线": the grid overlay; nothing without samples.
+    virtual void DrawGrid() = 0;
+
+    /// "选择颜色": the three-colour dialog through the host; on OK the new
+    /// colours and a redraw, on cancel nothing.
+    void ChooseColours();
+
+    /// Command identifier stored in each menu action's data.
+    static int CommandOf(const class QAction* action);
+
+protected:
+    PaneHost& host() const { return m_host; }
+
+    /// The pane's full paint from the record onto the canvas; returns the
+    /// geometry it used.
+    virtual void PaintChart(Surface& surface, const Rect& clientRect) = 0;
+
+    /// Adds an item with its command identifier to a menu.
+    static QAction* AddCommand(QMenu& menu, const QString& text, int command,
+                               std::function<void()> handler);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    PaneGeometry m_geometry;
+
+private:
+    void RedrawIfStale();
+
+    PaneHost& m_host;
+    PaneId m_pane;
+    PaneColours m_colours;
+    QImage m_canvas;
+    bool m_stale = true;
+};
+
+} // namespace quendral

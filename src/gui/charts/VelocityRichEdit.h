@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ChartPane.h"
+
+namespace quendral {
+
+/// The velocity–time pane, bottom left. Its context menu offers the colours
+/// and the grid (menu 132), or, while the pane is enlarged, the one command
+/// that runs the analysis of the loaded experiment (menu 136).
+class VelocityRichEdit final : public ChartPane {
+    Q_OBJECT
+public:
+    static constexpr int kChooseColourCommand = 32773;
+    static constexpr int kGridCommand = 32779;
+    static constexpr int kAnalysisCommand = 32782;
+
+    VelocityRichEdit(PaneHost& host, QWidget* parent);
+
+    std::unique_ptr<QMenu> CreateContextMenu() override;
+    void DrawGrid() override;
+
+protected:
+    void PaintChart(Surface& surface, const Rect& clientRect) override;
+};
+
+} // namespace quendral

@@ -1,0 +1,175 @@
+#include "DisplayDataDlg.h"
+
+#include "RawDataModel.h"
+#include "platform/Services.h"
+#include "table/RawDataExport.h"
+#include "table/RawDataText.h"
+#include "table/SafeFileWriter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+#include <filesystem>
+#include <string>
+
+namespace quendral {
+namespace {
+
+// Window width: 150 for the right-hand column, 100 per data column, 15 for the frame.
+constexpr int kTwoBallWidth = 565;
+constexpr int kOneBallWidth = 465;
+// The window takes 8/10 of the screen's height.
+constexpr int kHeightNumerator = 8;
+constexpr int kHeightDenominator = 10;
+
+constexpr int kFillDelayMs = 100;
+
+const char* const kCsvFilter = "FILE(*.csv)";
+const char* const kCsvSuffix = "csv";
+const char* const kCsvInitialName = "*.csv";
+
+// Rectangles as (left, top, right, bottom), the way the layout is given.
+QRect Span(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+std::filesystem::path ToPath(const QString& path)
+{
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                      static_cast<size_t>(utf8.size())));
+}
+
+} // namespace
+
+DisplayDataDlg::DisplayDataDlg(RawDataHeader header, const ExperimentRecord& samples,
+                               Services& services, QWidget* parent)
+    : QDialog(parent),
+      m_header(std::move(header)),
+      m_samples(samples),
+      m_services(services),
+      m_twoBalls(IsMomentum(m_header)),
+      m_model(new RawDataModel(samples, m_twoBalls, this)),
+      m_list(new QTableView(this)),
+      m_progress(new QProgressBar(this)),
+      m_description(new QPlainTextEdit(this)),
+      m_saveButton(new QPushButton(QStringLiteral("保存为EXCEL文件"), this)),
+      m_closeButton(new QPushButton(QStringLiteral("退出"), this))
+{
+    setWindowTitle(QStringLiteral("原始测量数据显示框"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    setFont(QFont(QStringLiteral("宋体"), 9));
+
+    m_list->setObjectName(QStringLiteral("sampleList"));
+    m_progress->setObjectName(QStringLiteral("fillProgress"));
+    m_description->setObjectName(QStringLiteral("description"));
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+
+    m_list->setModel(m_model);
+    m_list->setShowGrid(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    // Fixed row heights keep a million rows cheap: no row is measured.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    QHeaderView* columns = m_list->horizontalHeader();
+    columns->setSectionsMovable(true);
+    columns->setStretchLastSection(false);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const std::vector<RawDataColumn> widths = RawDataColumns(m_twoBalls);
+    for (size_t i = 0; i < widths.size(); ++i)
+        columns->resizeSection(static_cast<int>(i), widths[i].width);
+
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+
+    m_description->setReadOnly(true);
+    // The text keeps Windows line breaks; the box shows them as plain breaks.
+    m_description->setPlainText(
+        QString::fromStdString(DescriptionText(m_header)).replace(QStringLiteral("\r\n"),
+                                                                  QStringLiteral("\n")));
+
+    connect(m_saveButton, &QPushButton::clicked, this, &DisplayDataDlg::Save);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_saveButton->setAutoDefault(false);
+    m_closeButton->setAutoDefault(false);
+
+    PlaceControls();
+
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(kFillDelayMs);
+    connect(&m_fillTimer, &QTimer::timeout, this, &DisplayDataDlg::FillTable);
+    m_fillTimer.start();
+}
+
+DisplayDataDlg::~DisplayDataDlg() = default;
+
+void DisplayDataDlg::Run(const ExperimentRecord& record, Services& services, QWidget* parent)
+{
+    DisplayDataDlg dialog(CopyRawDataHeader(record), record, services, parent);
+    dialog.exec();
+}
+
+void DisplayDataDlg::PlaceControls()
+{
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int width = m_twoBalls ? kTwoBallWidth : kOneBallWidth;
+    const int height = area.height() * kHeightNumerator / kHeightDenominator;
+    resize(width, height);
+    move(area.center() - QPoint(width / 2, height / 2));
+
+    // Placed once: resizing the window later leaves the controls where they are.
+    const int right = width;
+    const int bottom = height;
+    m_list->setGeometry(Span(5, 5, right - 160, bottom - 5));
+    m_closeButton->setGeometry(Span(right - 155, bottom - 25, right - 5, bottom - 5));
+    m_saveButton->setGeometry(Span(right - 155, bottom - 55, right - 5, bottom - 35));
+    m_progress->setGeometry(Span(right - 155, 5, right - 5, 23));
+    m_description->setGeometry(Span(right - 155, 53, right - 5, 353));
+}
+
+void DisplayDataDlg::FillTable()
+{
+    const int rows = m_model->Fill();
+    // A bar whose range is 0..0 would show Qt's busy animation.
+    m_progress->setRange(0, rows > 0 ? rows : 1);
+    m_progress->setValue(rows);
+}
+
+void DisplayDataDlg::Save()
+{
+    const std::optional<QString> chosen = m_services.GetSaveFileName(
+        this, QString::fromLatin1(kCsvFilter), QString::fromLatin1(kCsvSuffix),
+        QString::fromLatin1(kCsvInitialName));
+    if (!chosen)
+        return;
+    const QString path = QDir::toNativeSeparators(*chosen);
+    const std::string bytes =
+        FormatRawDataFile(m_header, m_samples, GbkText::FromUtf8(path.toStdString()));
+    if (!SaveFileWhole(ToPath(*chosen), bytes)) {
+        m_services.ShowMessage(this, QStringLiteral("写文件") + path + QStringLiteral("失败！"),
+                               QStringLiteral("系统警告"), Services::MessageIcon::Warning);
+        return;
+    }
+    m_services.ShowMessage(this,
+                           QStringLiteral("数据已成功被保存在") + path + QStringLiteral("文件中!"),
+                           QStringLiteral("提示"), Services::MessageIcon::Information);
+}
+
+} // namespace quendral

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "table/RawDataHeader.h"
+
+#include <QDialog>
+#include <QTimer>
+
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace quendral {
+
+class RawDataModel;
+class Services;
+
+/// "原始测量数据显示框": the measured samples of the loaded experiment in a
+/// table, the experiment's description beside it, and the export of both as
+/// a CSV file in the data-file layout.
+///
+/// The opener (command 32771 "显示保存数据" of the displacement pane) runs it
+/// with one call:
+///
+///     DisplayDataDlg::Run(record, services, this);
+///
+/// which copies the header texts and parameters from the record and reads the
+/// samples from the record itself while the dialog is open. The record must
+/// not change meanwhile (the modal run keeps the main window disabled).
+///
+/// The table is filled 100 ms after the dialog opens, so that the window shows
+/// first; the progress bar then stands at the number of samples.
+class DisplayDataDlg final : public QDialog {
+    Q_OBJECT
+public:
+    /// `header` is the opener's copy (CopyRawDataHeader()); `samples` is read
+    /// when the table is filled and when the file is saved.
+    DisplayDataDlg(RawDataHeader header, const ExperimentRecord& samples, Services& services,
+                   QWidget* parent = nullptr);
+    ~DisplayDataDlg() override;
+
+    /// Builds the dialog for `record` and runs it modally.
+    static void Run(const ExperimentRecord& record, Services& services, QWidget* parent);
+
+    /// "保存为EXCEL文件": asks for a path and writes the CSV file; reports the
+    /// outcome in a message box. The dialog stays open either way.
+    void Save();
+
+private:
+    void PlaceControls();
+    void FillTable();
+
+    RawDataHeader m_header;
+    const ExperimentRecord& m_samples;
+    Services& m_services;
+    bool m_twoBalls;
+
+    RawDataModel* m_model;
+    QTableView* m_list;
+    QProgressBar* m_progress;
+    QPlainTextEdit* m_description;
+    QPushButton* m_saveButton;
+    QPushButton* m_closeButton;
+    QTimer m_fillTimer;
+};
+
+} // namespace quendral

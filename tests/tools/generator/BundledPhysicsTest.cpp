@@ -1,0 +1,197 @@
+// The analyses of the program, run on the bundled files, must recover what
+// the physical models put in.
+
+#include "BundledSlot.h"
+
+#include "analysis/Collision.h"
+#include "analysis/EnergyCheck.h"
+#include "analysis/LeastSquares.h"
+#include "analysis/NewtonCheck.h"
+#include "analysis/SineEstimate.h"
+#include "data/DataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace quendral {
+namespace {
+
+using testing::LoadedSlot;
+using testing::LoadSlot;
+
+constexpr double kStandardGravity = 9.8;
+
+double RelativeError(double value, double expected)
+{
+    return std::fabs(value - expected) / std::fabs(expected);
+}
+
+LoadedSlot MustLoad(int slot)
+{
+    LoadedSlot loaded = LoadSlot(slot);
+    EXPECT_TRUE(loaded.loaded) << "slot " << slot;
+    return loaded;
+}
+
+TEST(BundledLinearMotion, UniformMotionGivesTheModelsVelocity)
+{
+    const auto loaded = MustLoad(0);
+    const LineFit fit = FitLine(loaded.record);
+    ASSERT_FALSE(fit.failed);
+    EXPECT_LT(RelativeError(fit.slope, loaded.model.velocity), 0.02)
+        << fit.slope << " vs " << loaded.model.velocity;
+}
+
+TEST(BundledLinearMotion, ParabolaGivesTheModelsAcceleration)
+{
+    for (int slot : {1, 2, 3}) {
+        const auto loaded = MustLoad(slot);
+        const ParabolaFit fit = FitParabola(loaded.record);
+        ASSERT_FALSE(fit.failed);
+        EXPECT_LT(RelativeError(2 * fit.c2, loaded.model.acceleration), 0.02)
+            << "slot " << slot << ": " << 2 * fit.c2 << " vs " << loaded.model.acceleration;
+    }
+    // The accelerated run speeds up, the other two slow down.
+    EXPECT_GT(MustLoad(1).model.acceleration, 0);
+    EXPECT_LT(MustLoad(2).model.acceleration, 0);
+    EXPECT_LT(MustLoad(3).model.acceleration, 0);
+}
+
+TEST(BundledLinearMotion, OtherExperimentTurnsWithinTheRecord)
+{
+    // Up the incline and back: the displacement peaks well inside the record.
+    const auto loaded = MustLoad(3);
+    const auto& s = loaded.record.disp1;
+    const auto peak = std::max_element(s.begin(), s.end()) - s.begin();
+    EXPECT_GT(peak, loaded.record.sampleCount / 4);
+    EXPECT_LT(peak, loaded.record.sampleCount * 3 / 4);
+}
+
+// Largest speed between neighbouring raw samples, m/s.
+double FastestStep(const ExperimentRecord& record)
+{
+    double fastest = 0.0;
+    for (int i = 0; i + 1 < record.sampleCount; ++i)
+        fastest = std::fmax(fastest, std::fabs(record.disp1[i + 1] - record.disp1[i]) /
+                                         (record.time[i + 1] - record.time[i]));
+    return fastest;
+}
+
+TEST(BundledPendulum, SineEstimateGivesGAndThePeriodOfTheString)
+{
+    for (int slot = 4; slot < 8; ++slot) {
+        const auto loaded = MustLoad(slot);
+        SineFit sine;
+        CrossingList crossings{};
+        ASSERT_TRUE(FitSine(loaded.record, sine, crossings)) << "slot " << slot;
+        // At least five full periods.
+        EXPECT_GE(CrossingCount(crossings), 5) << "slot " << slot;
+        const double g = PendulumGravity(loaded.record.pendulumLength, sine.frequency);
+        EXPECT_LT(RelativeError(g, kStandardGravity), 0.02) << "slot " << slot << ": g " << g;
+        EXPECT_LT(RelativeError(1 / sine.frequency, loaded.model.pendulumPeriod), 0.01)
+            << "slot " << slot;
+    }
+}
+
+TEST(BundledPendulum, TwoRecordsHoldGlitchesForTheDespiking)
+{
+    // A glitch moves faster than the 3 m/s the despiking looks for; the swing
+    // itself never does.
+    for (int slot : {4, 6})
+        EXPECT_LT(FastestStep(MustLoad(slot).record), 1.0) << "slot " << slot;
+    for (int slot : {5, 7})
+        EXPECT_GT(FastestStep(MustLoad(slot).record), 3.0) << "slot " << slot;
+}
+
+TEST(BundledFreeFall, ParabolaGivesG)
+{
+    for (int slot = 8; slot < 12; ++slot) {
+        const auto loaded = MustLoad(slot);
+        const ParabolaFit fit = FitParabola(loaded.record);
+        ASSERT_FALSE(fit.failed);
+        EXPECT_LT(RelativeError(2 * fit.c2, kStandardGravity), 0.02)
+            << "slot " << slot << ": " << 2 * fit.c2;
+    }
+}
+
+TEST(BundledCollision, ImpactFoundWhereTheModelPutIt)
+{
+    for (int slot = 12; slot < 16; ++slot) {
+        const auto loaded = MustLoad(slot);
+        const ExperimentRecord& record = loaded.record;
+        const double impact = loaded.model.impactTime;
+        // Inside the samples the analysis leaves out of its fits.
+        const int h = record.halfCount;
+        EXPECT_GT(impact, record.time[h - 5]) << "slot " << slot;
+        EXPECT_LT(impact, record.time[h + 9]) << "slot " << slot;
+
+        FitResults results;
+        ASSERT_TRUE(FitCollision(record, results)) << "slot " << slot;
+        for (double found : {results.collisionTime1, results.collisionTime2}) {
+            EXPECT_GT(found, 0.0) << "slot " << slot;
+            EXPECT_LE(found, record.time.back()) << "slot " << slot;
+            EXPECT_NEAR(found, impact, 0.010) << "slot " << slot;
+        }
+    }
+}
+
+TEST(BundledCollision, MomentumTableConservesMomentum)
+{
+    int elastic = 0;
+    for (int slot = 12; slot < 16; ++slot) {
+        const auto loaded = MustLoad(slot);
+        FitResults results;
+        ASSERT_TRUE(FitCollision(loaded.record, results));
+        const auto cells =
+            MomentumTableCells(results, loaded.record.ballMass1, loaded.record.ballMass2);
+        // Momentum row, system before and after.
+        const double before = std::atof(cells[3 * 6 + 4].c_str());
+        const double after = std::atof(cells[3 * 6 + 5].c_str());
+        EXPECT_LT(RelativeError(before, loaded.model.momentumBefore), 0.05) << "slot " << slot;
+        if (loaded.model.elastic) {
+            ++elastic;
+            EXPECT_LT(RelativeError(after, before), 0.05) << "slot " << slot;
+        }
+    }
+    EXPECT_EQ(elastic, 2);
+}
+
+TEST(BundledNewton, ThreeRecordsVerifyTheLawAndOneDoesNot)
+{
+    int verified = 0;
+    const std::string verdictClause = ",基本验证了牛顿第二定律F=ma";
+    for (int slot = 16; slot < 20; ++slot) {
+        const auto loaded = MustLoad(slot);
+        const ParabolaFit fit = FitParabola(loaded.record);
+        ASSERT_FALSE(fit.failed);
+        const NewtonValues values =
+            ComputeNewtonValues(fit, loaded.record.ballMass1, loaded.record.railAngle);
+        EXPECT_LT(RelativeError(values.measuredAcceleration, -loaded.model.acceleration), 0.02)
+            << "slot " << slot;
+        const bool passes =
+            NewtonVerdictText(values).find(verdictClause) != std::string::npos;
+        EXPECT_EQ(passes, loaded.model.newtonVerified) << "slot " << slot;
+        verified += passes;
+    }
+    EXPECT_EQ(verified, 3);
+}
+
+TEST(BundledEnergy, FittedKineticEnergyAtTheEndMatchesTheModel)
+{
+    for (int slot = 20; slot < 24; ++slot) {
+        const auto loaded = MustLoad(slot);
+        const ExperimentRecord& record = loaded.record;
+        const ParabolaFit fit = FitParabola(record);
+        const EnergySeries energy = ComputeEnergySeries(
+            record.time.data(), record.disp1.data(), record.sampleCount, fit, record.ballMass1);
+        ASSERT_FALSE(energy.kinetic.empty());
+        EXPECT_LT(RelativeError(energy.kinetic.back(), loaded.model.finalKineticEnergy), 0.03)
+            << "slot " << slot << ": " << energy.kinetic.back() << " vs "
+            << loaded.model.finalKineticEnergy;
+    }
+}
+
+} // namespace
+} // namespace quendral

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "BundledExperiments.h"
+
+#include "data/DataFile.h"
+#include "data/ExperimentRecord.h"
+#include "data/Kinematics.h"
+
+#include <vector>
+
+namespace quendral::testing {
+
+/// A slot's data file as the program loads it, beside what its model used.
+struct LoadedSlot {
+    bool loaded = false;
+    std::vector<std::string> lines;
+    ExperimentRecord record;
+    generator::ModelFacts model;
+};
+
+inline LoadedSlot LoadSlot(int slot)
+{
+    LoadedSlot result;
+    result.loaded = LoadDataFile(DataFilePath(slot), result.lines) == LoadStatus::Loaded &&
+                    IsAcceptedDataFile(result.lines);
+    if (result.loaded) {
+        SeriesRange velocityRange;
+        SeriesRange accelerRange;
+        ParseDataFile(result.lines, result.record, velocityRange, accelerRange);
+    }
+    result.model = generator::MakeBundledExperiment(slot).model;
+    return result;
+}
+
+} // namespace quendral::testing

@@ -46,9 +46,12 @@ public:
     /// outcome in a message box. The dialog stays open either way.
     void Save();
 
+    /// Fills the table at once, as the dialog's one-shot timer does 100 ms
+    /// after it opens: every sample a row, the progress bar at the count.
+    void FillTable();
+
 private:
     void PlaceControls();
-    void FillTable();
 
     RawDataHeader m_header;
     const ExperimentRecord& m_samples;

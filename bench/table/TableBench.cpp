@@ -1,0 +1,74 @@
+#include "BenchRecord.h"
+
+#include "data/DataFile.h"
+#include "table/RawDataExport.h"
+#include "table/SafeFileWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace quendral;
+
+// Formatting every row of the export, the bulk of a save.
+void BM_FormatRawDataFile(benchmark::State& state)
+{
+    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const GbkText path = GbkText::FromUtf8("/tmp/bench.csv");
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string out = FormatRawDataFile(record, path);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_FormatRawDataFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Formatting and writing the file whole, as the save button does.
+void BM_SaveRawDataFile(benchmark::State& state)
+{
+    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "quendral-bench-save.csv";
+    for (auto _ : state) {
+        const bool saved = SaveFileWhole(path, FormatRawDataFile(record, GbkText()));
+        if (!saved)
+            state.SkipWithError("save failed");
+    }
+    std::filesystem::remove(path);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveRawDataFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Loading the same record from its scrambled export, for comparison.
+void BM_LoadExportedRecord(benchmark::State& state)
+{
+    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    std::string stored = FormatRawDataFile(record, GbkText());
+    ScrambleBytes(stored);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "quendral-bench-load.txt";
+    if (!SaveFileWhole(path, stored)) {
+        state.SkipWithError("cannot write the data file");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<std::string> lines;
+        LoadDataFile(path, lines);
+        ExperimentRecord loaded;
+        SeriesRange velocity, acceleration;
+        ParseDataFile(lines, loaded, velocity, acceleration);
+        benchmark::DoNotOptimize(loaded.acc2.data());
+    }
+    std::filesystem::remove(path);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadExportedRecord)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -9,7 +9,6 @@
 namespace quendral {
 namespace {
 
-constexpr int kDespikePasses = 10;
 /// A forward difference beyond this, m/s, marks a sample as a spike.
 constexpr double kSpikeSpeed = 3.0;
 /// The centre band reaches (max − min)/40 either side: ±5 % of the amplitude.
@@ -39,13 +38,13 @@ int CrossingCount(const CrossingList& crossings)
     return count;
 }
 
-void DespikeSamples(double* y, const double* times, int count)
+void DespikeSamples(double* y, const double* times, int count, int passes)
 {
     if (count < 2)
         return;
     std::vector<double> v(count);
     DifferenceQuotient(y, times, count, v);
-    for (int pass = 0; pass < kDespikePasses; ++pass) {
+    for (int pass = 0; pass < passes; ++pass) {
         for (int i = 2; i <= count - 3; ++i)
             if (v[i] > kSpikeSpeed || v[i] < -kSpikeSpeed)
                 y[i] = (y[i - 2] + y[i - 1] + y[i + 1] + y[i + 2]) / 4;

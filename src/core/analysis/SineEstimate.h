@@ -17,12 +17,15 @@ using CrossingList = std::array<int, kMaxCrossings>;
 /// Number of crossings held (the entries before the first −1).
 int CrossingCount(const CrossingList& crossings);
 
-/// Removes spikes from `y` in place: ten passes, each replacing y[i]
+/// Passes of DespikeSamples() that FitSine() makes.
+inline constexpr int kDespikePasses = 10;
+
+/// Removes spikes from `y` in place: `passes` passes, each replacing y[i]
 /// (i = 2 … count−3, ascending) by the mean of its two neighbours on either
 /// side, as they stand at that moment, wherever the forward difference
 /// quotient of the previous pass exceeds 3 m/s in size. Samples 0, 1,
 /// count−2 and count−1 are never replaced.
-void DespikeSamples(double* y, const double* times, int count);
+void DespikeSamples(double* y, const double* times, int count, int passes = kDespikePasses);
 
 /// Downward crossings of the centre band offset ± (maximum − minimum)/40,
 /// offset = (maximum + minimum)/2. Sample 0 always counts as outside the

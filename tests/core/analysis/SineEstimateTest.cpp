@@ -1,0 +1,219 @@
+#include "analysis/SineEstimate.h"
+
+#include "analysis/AnalysisConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace quendral {
+namespace {
+
+struct Sampled {
+    std::vector<double> t, y;
+};
+
+Sampled SampleSine(double offset, double amplitude, double frequency, double phase,
+                   double start, double duration, double step)
+{
+    Sampled s;
+    const int n = static_cast<int>(duration / step + 0.5) + 1;
+    for (int i = 0; i < n; ++i) {
+        const double t = start + i * step;
+        s.t.push_back(t);
+        s.y.push_back(offset + amplitude * std::sin(2 * std::numbers::pi * frequency * t + phase));
+    }
+    return s;
+}
+
+std::vector<int> Held(const CrossingList& crossings)
+{
+    return {crossings.begin(), crossings.begin() + CrossingCount(crossings)};
+}
+
+TEST(FitSine, CleanSineGivesItsParametersAndG)
+{
+    const Sampled s = SampleSine(0.2, 0.05, 0.5, 1.0, 0.0, 10.0, 0.001);
+    SineFit sine;
+    CrossingList crossings;
+    ASSERT_TRUE(FitSine(s.y.data(), s.t.data(), static_cast<int>(s.t.size()), sine, crossings));
+    EXPECT_NEAR(sine.offset, 0.2, 1e-6);
+    EXPECT_NEAR(sine.amplitude, 0.05, 1e-6);
+    EXPECT_NEAR(sine.frequency, 0.5, 1e-3);
+    EXPECT_NEAR(sine.phase, 1.0, 0.01);
+    EXPECT_NEAR(PendulumGravity(99300, sine.frequency), 9.8, 0.02);
+
+    // Falling through the centre where 2·π·0.5·t + 1 = π (mod 2π).
+    const std::vector<int> held = Held(crossings);
+    ASSERT_EQ(held.size(), 5u);
+    for (std::size_t k = 0; k < held.size(); ++k)
+        EXPECT_NEAR(s.t[held[k]], (std::numbers::pi - 1) / std::numbers::pi + 2.0 * k, 0.002);
+    EXPECT_EQ(crossings[5], -1);
+}
+
+// A record at ±10 mm that falls through the centre at the given times and
+// rises back halfway between falls; each passage has two samples in the band.
+Sampled StepRecord(const std::vector<double>& falls, double duration, double step)
+{
+    const double level = 0.01;
+    const double inBand = 0.0002;
+    Sampled s;
+    const int n = static_cast<int>(duration / step + 0.5) + 1;
+    for (int i = 0; i < n; ++i)
+        s.t.push_back(i * step);
+    s.y.assign(n, level);
+    for (std::size_t k = 0; k < falls.size(); ++k) {
+        const int fall = static_cast<int>(falls[k] / step + 0.5);
+        const int rise = k + 1 < falls.size()
+                             ? static_cast<int>((falls[k] + falls[k + 1]) / 2 / step + 0.5)
+                             : n;
+        for (int i = fall; i < rise && i < n; ++i)
+            s.y[i] = -level;
+        s.y[fall] = inBand;
+        s.y[fall + 1] = -inBand;
+        if (rise + 1 < n) {
+            s.y[rise] = -inBand;
+            s.y[rise + 1] = inBand;
+        }
+    }
+    return s;
+}
+
+TEST(FitSine, PeriodIgnoresTheIntervalFromTheFirstCrossing)
+{
+    const Sampled s = StepRecord({0.3, 1.0, 2.0, 3.0}, 3.5, 0.01);
+    SineFit sine;
+    CrossingList crossings;
+    ASSERT_TRUE(FitSine(s.y.data(), s.t.data(), static_cast<int>(s.t.size()), sine, crossings));
+    EXPECT_EQ(Held(crossings), (std::vector<int>{30, 100, 200, 300}));
+    EXPECT_NEAR(sine.frequency, 1.0, 1e-9);
+    EXPECT_NEAR(sine.offset, 0.0, 1e-15);
+    EXPECT_NEAR(sine.amplitude, 0.01, 1e-15);
+}
+
+TEST(FitSine, PhaseIsReducedOnlyOnceEachWay)
+{
+    // Times starting at 20 s put the second crossing far from t = 0: one
+    // addition of 2·PI leaves the phase negative, yet the same curve.
+    const Sampled s = SampleSine(0.2, 0.05, 0.5, 1.0, 20.0, 10.0, 0.001);
+    SineFit sine;
+    CrossingList crossings;
+    ASSERT_TRUE(FitSine(s.y.data(), s.t.data(), static_cast<int>(s.t.size()), sine, crossings));
+    EXPECT_LT(sine.phase, -kTwoPi);
+    const double turns = (sine.phase - 1.0) / kTwoPi;
+    EXPECT_NEAR(turns, std::round(turns), 0.01);
+}
+
+TEST(FitSine, WithoutThreeDownwardCrossingsLeavesTheFitUnchanged)
+{
+    struct Case {
+        const char* name;
+        Sampled samples;
+        int crossingsFound;
+    };
+    const Case cases[] = {
+        {"two periods: two downward crossings", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 4.0, 0.001), 2},
+        {"constant record", SampleSine(0.2, 0.0, 0.5, 0.0, 0.0, 4.0, 0.001), 0},
+        {"single sample", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 0.0, 0.001), 0},
+    };
+    for (const Case& c : cases) {
+        const SineFit before{1.0, 2.0, 3.0, 4.0};
+        SineFit sine = before;
+        CrossingList crossings;
+        EXPECT_FALSE(FitSine(c.samples.y.data(), c.samples.t.data(),
+                             static_cast<int>(c.samples.t.size()), sine, crossings))
+            << c.name;
+        EXPECT_EQ(sine.offset, before.offset) << c.name;
+        EXPECT_EQ(sine.frequency, before.frequency) << c.name;
+        EXPECT_EQ(sine.phase, before.phase) << c.name;
+        EXPECT_EQ(CrossingCount(crossings), c.crossingsFound) << c.name;
+    }
+    SineFit sine;
+    CrossingList crossings;
+    EXPECT_FALSE(FitSine(nullptr, nullptr, 0, sine, crossings));
+}
+
+TEST(FitSine, KeepsAtMostAThousandBandEntries)
+{
+    // 1500 periods give 3000 band visits; only the first 1000 entries count,
+    // half of them downward.
+    const Sampled s = SampleSine(0.0, 0.005, 50.0, std::numbers::pi / 2, 0.0, 30.0, 0.00005);
+    SineFit sine;
+    CrossingList crossings;
+    ASSERT_TRUE(FitSine(s.y.data(), s.t.data(), static_cast<int>(s.t.size()), sine, crossings));
+    EXPECT_EQ(CrossingCount(crossings), 500);
+    EXPECT_NEAR(sine.frequency, 50.0, 0.01);
+}
+
+TEST(DespikeSamples, FirstPassReplacesTheWildSampleAndTheOneBefore)
+{
+    std::vector<double> t, y;
+    for (int i = 0; i < 20; ++i) {
+        t.push_back(i * 0.01);
+        y.push_back(i * 0.001); // 0.1 m/s, far below the threshold
+    }
+    y[10] = 5.0;
+    std::vector<double> expected = y;
+    // Sample 9 goes first; sample 10 then uses the new value of sample 9.
+    expected[9] = (y[7] + y[8] + y[10] + y[11]) / 4;
+    expected[10] = (y[8] + expected[9] + y[11] + y[12]) / 4;
+
+    DespikeSamples(y.data(), t.data(), 20, 1);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_DOUBLE_EQ(y[i], expected[i]) << "sample " << i;
+}
+
+TEST(DespikeSamples, FirstTwoAndLastTwoSamplesAreNeverReplaced)
+{
+    const int n = 30;
+    for (int wild : {0, 1, n - 2, n - 1}) {
+        std::vector<double> t, y;
+        for (int i = 0; i < n; ++i) {
+            t.push_back(i * 0.01);
+            y.push_back(0.1);
+        }
+        y[wild] = 5.0;
+        DespikeSamples(y.data(), t.data(), n);
+        EXPECT_EQ(y[wild], 5.0) << "sample " << wild;
+    }
+}
+
+TEST(DespikeSamples, LeavesSlowRecordsAlone)
+{
+    const Sampled s = SampleSine(0.2, 0.05, 0.5, 1.0, 0.0, 4.0, 0.001);
+    std::vector<double> y = s.y;
+    DespikeSamples(y.data(), s.t.data(), static_cast<int>(y.size()));
+    EXPECT_EQ(y, s.y);
+}
+
+TEST(CentreBandCrossings, BandRules)
+{
+    // max 1, min −1: centre 0, band strictly inside ±0.05.
+    struct Case {
+        const char* name;
+        std::vector<double> y;
+        std::vector<int> crossings;
+    };
+    const Case cases[] = {
+        {"falling through the band", {1, 1, 0.01, -0.01, -1}, {2}},
+        {"midpoint rounds down", {1, 0.04, 0.0, -0.02, -0.04, -1}, {2}},
+        {"rising through the band is skipped", {-1, -0.01, 0.01, 1}, {}},
+        {"one sample in the band is no fall", {1, 0.0, -1}, {}},
+        {"band edges are outside", {1, 0.05, -0.05, -1}, {}},
+        {"record starting in the band opens at sample 1", {0.0, 0.01, -0.01, -1, -1}, {1}},
+        {"entry without exit at the end is ignored", {1, 1, 0.01, -0.01, -1, -1, 0.02, 0.01}, {2}},
+        {"several crossings in order", {1, 0.01, -0.01, -1, -0.01, 0.01, 1, 0.02, -0.02, -1}, {1, 7}},
+    };
+    for (const Case& c : cases) {
+        const CrossingList crossings =
+            CentreBandCrossings(c.y.data(), static_cast<int>(c.y.size()), 1.0, -1.0);
+        EXPECT_EQ(Held(crossings), c.crossings) << c.name;
+        for (std::size_t k = c.crossings.size(); k < crossings.size(); ++k)
+            ASSERT_EQ(crossings[k], -1) << c.name;
+    }
+}
+
+} // namespace
+} // namespace quendral

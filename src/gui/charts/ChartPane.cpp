@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace quendral {
 
@@ -88,9 +89,12 @@ void ChartPane::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect(), m_canvas, event->rect());
 }
 
-void ChartPane::resizeEvent(QResizeEvent*)
+void ChartPane::resizeEvent(QResizeEvent* event)
 {
-    m_stale = true;
+    // Qt delivers a hidden widget's resize when it is first shown, often with
+    // the size already drawn for; only a real change discards the overlays.
+    if (event->size() != m_canvas.size())
+        m_stale = true;
 }
 
 void ChartPane::mouseDoubleClickEvent(QMouseEvent*)

@@ -1,0 +1,370 @@
+#include "FakePaneHost.h"
+#include "charts/AccelerRichEdit.h"
+#include "charts/DistanceRichEdit.h"
+#include "charts/VelocityRichEdit.h"
+#include "data/ExperimentKind.h"
+#include "platform/QtSurface.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+
+using namespace quendral;
+using quendral::testing::FakePaneHost;
+
+Q_DECLARE_METATYPE(quendral::PaneId)
+
+namespace {
+
+constexpr PaneColours kColours{Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(0, 0, 0)};
+constexpr QRgb kGridRgb = qRgb(150, 0, 0);
+
+ExperimentRecord MakeRecord(const char* name, int count)
+{
+    ExperimentRecord record;
+    record.experimentName = GbkText::FromUtf8(name);
+    record.sampleCount = count;
+    record.halfCount = count / 2;
+    for (int i = 0; i < count; ++i) {
+        const double t = 0.01 * i;
+        record.time.push_back(t);
+        record.disp1.push_back(0.1 + 4.9 * t * t);
+        record.disp2.push_back(0.0);
+        record.vel1.push_back(9.8 * t);
+        record.vel2.push_back(0.0);
+        record.acc1.push_back(9.8);
+        record.acc2.push_back(0.0);
+    }
+    return record;
+}
+
+std::unique_ptr<ChartPane> MakePane(PaneId pane, PaneHost& host)
+{
+    switch (pane) {
+    case PaneId::Distance:
+        return std::make_unique<DistanceRichEdit>(host, nullptr);
+    case PaneId::Velocity:
+        return std::make_unique<VelocityRichEdit>(host, nullptr);
+    case PaneId::Acceler:
+        return std::make_unique<AccelerRichEdit>(host, nullptr);
+    }
+    return nullptr;
+}
+
+// The menu as a list: item texts, "-" for separators.
+QStringList Items(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* action : menu.actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return items;
+}
+
+QStringList EnabledItems(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator() && action->isEnabled())
+            items << action->text();
+    return items;
+}
+
+QAction* ActionFor(const QMenu& menu, int command)
+{
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && ChartPane::CommandOf(action) == command)
+            return action;
+    return nullptr;
+}
+
+int CountPixels(const QImage& image, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class ChartPanesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void doubleClickTogglesThePanesEnlargedFlag_data();
+    void doubleClickTogglesThePanesEnlargedFlag();
+    void distanceMenuOffersTheSuitedAnalysis_data();
+    void distanceMenuOffersTheSuitedAnalysis();
+    void velocityMenuDependsOnEnlargement();
+    void accelerMenuOffersTheSuitedAnalysisWhenEnlarged_data();
+    void accelerMenuOffersTheSuitedAnalysisWhenEnlarged();
+    void menuCommandsReachTheHost();
+    void colourCommandRedrawsOnOkOnly_data();
+    void colourCommandRedrawsOnOkOnly();
+    void canvasShowsTheChartFromTheRecord();
+    void overlaysLastUntilTheNextRedraw();
+};
+
+void ChartPanesTest::doubleClickTogglesThePanesEnlargedFlag_data()
+{
+    QTest::addColumn<PaneId>("pane");
+    QTest::newRow("displacement") << PaneId::Distance;
+    QTest::newRow("velocity") << PaneId::Velocity;
+    QTest::newRow("acceleration") << PaneId::Acceler;
+}
+
+void ChartPanesTest::doubleClickTogglesThePanesEnlargedFlag()
+{
+    QFETCH(PaneId, pane);
+    FakePaneHost host;
+    host.maximised = {true, true, true};
+    host.maximised[FakePaneHost::Index(pane)] = false;
+    std::unique_ptr<ChartPane> widget = MakePane(pane, host);
+    widget->resize(300, 200);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+
+    QTest::mouseDClick(widget.get(), Qt::LeftButton);
+    QCOMPARE(host.toggles, std::vector<PaneId>{pane});
+    std::vector<bool> enlarged = {false, false, false};
+    enlarged[FakePaneHost::Index(pane)] = true;
+    QCOMPARE(host.maximised, enlarged);
+
+    QTest::mouseDClick(widget.get(), Qt::LeftButton);
+    QCOMPARE(host.toggles.size(), std::size_t{2});
+    QCOMPARE(host.maximised, (std::vector<bool>{false, false, false}));
+}
+
+void ChartPanesTest::distanceMenuOffersTheSuitedAnalysis_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QStringList>("enabled");
+
+    const QStringList always = {QStringLiteral("选择颜色")};
+    const QStringList withData = {QStringLiteral("选择颜色"), QStringLiteral("显示坐标线"),
+                                  QStringLiteral("显示保存数据")};
+    QTest::newRow("uniform") << "匀速直线运动实验" << 20 << withData + QStringList{"直线拟合(F8)"};
+    QTest::newRow("accelerated") << "匀加速直线运动实验" << 20
+                                 << withData + QStringList{"抛物线拟合(F8)"};
+    QTest::newRow("other") << "其他实验" << 20 << withData + QStringList{"抛物线拟合(F8)"};
+    QTest::newRow("pendulum") << "单摆运动实验" << 20 << withData + QStringList{"正弦拟合(F8)"};
+    QTest::newRow("momentum") << "动量守恒定律实验" << 20
+                              << withData + QStringList{"动量守恒计算(F8)"};
+    QTest::newRow("newton") << "牛顿第二定律实验" << 20 << withData + QStringList{"牛顿第二定律(F8)"};
+    QTest::newRow("energy") << "能量守恒定律实验" << 20 << withData + QStringList{"能量守恒定律(F8)"};
+    QTest::newRow("unknown name") << "未知实验" << 20 << withData;
+    QTest::newRow("nothing loaded") << "" << 0 << always;
+    // The analysis follows the name alone, as the other items follow the count.
+    QTest::newRow("name without samples") << "单摆运动实验" << 0
+                                          << always + QStringList{"正弦拟合(F8)"};
+}
+
+void ChartPanesTest::distanceMenuOffersTheSuitedAnalysis()
+{
+    QFETCH(QString, name);
+    QFETCH(int, samples);
+    QFETCH(QStringList, enabled);
+    FakePaneHost host;
+    host.record = MakeRecord(name.toUtf8().constData(), samples);
+    DistanceRichEdit pane(host, nullptr);
+
+    const std::unique_ptr<QMenu> menu = pane.CreateContextMenu();
+    QCOMPARE(Items(*menu), (QStringList{"-", "选择颜色", "显示坐标线", "-", "显示保存数据", "-",
+                                        "直线拟合(F8)", "抛物线拟合(F8)", "正弦拟合(F8)",
+                                        "动量守恒计算(F8)", "牛顿第二定律(F8)",
+                                        "能量守恒定律(F8)", "-"}));
+    QCOMPARE(EnabledItems(*menu), enabled);
+}
+
+void ChartPanesTest::velocityMenuDependsOnEnlargement()
+{
+    FakePaneHost host;
+    VelocityRichEdit pane(host, nullptr);
+
+    // Nothing loaded: the grid is greyed.
+    std::unique_ptr<QMenu> menu = pane.CreateContextMenu();
+    QCOMPARE(Items(*menu), (QStringList{"-", "选择颜色", "显示坐标线", "-"}));
+    QCOMPARE(EnabledItems(*menu), QStringList{"选择颜色"});
+
+    host.record = MakeRecord("自由落体运动实验", 20);
+    menu = pane.CreateContextMenu();
+    QCOMPARE(EnabledItems(*menu), (QStringList{"选择颜色", "显示坐标线"}));
+
+    // Enlarged: the single analysis item, never greyed, even with nothing loaded.
+    host.maximised = {false, true, false};
+    host.record = ExperimentRecord{};
+    menu = pane.CreateContextMenu();
+    QCOMPARE(Items(*menu), (QStringList{"-", "拟合曲线(F8)", "-"}));
+    QCOMPARE(EnabledItems(*menu), QStringList{"拟合曲线(F8)"});
+    QCOMPARE(ChartPane::CommandOf(menu->actions().at(1)), VelocityRichEdit::kAnalysisCommand);
+}
+
+void ChartPanesTest::accelerMenuOffersTheSuitedAnalysisWhenEnlarged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("uniform") << "匀速直线运动实验" << 20 << QStringList{"直线拟合(F8)"};
+    QTest::newRow("free fall") << "自由落体运动实验" << 20 << QStringList{"抛物线拟合(F8)"};
+    QTest::newRow("pendulum") << "单摆运动实验" << 20 << QStringList{"正弦拟合(F8)"};
+    QTest::newRow("momentum") << "动量守恒定律实验" << 20 << QStringList{"动量守恒定律(F8)"};
+    QTest::newRow("newton") << "牛顿第二定律实验" << 20 << QStringList{"牛顿第二定律(F8)"};
+    QTest::newRow("energy") << "能量守恒定律实验" << 20 << QStringList{"能量守恒定律(F8)"};
+    QTest::newRow("unknown name") << "未知实验" << 20 << QStringList{"抛物线拟合(F8)"};
+    QTest::newRow("nothing loaded") << "" << 0 << QStringList{};
+    QTest::newRow("pendulum without samples") << "单摆运动实验" << 0 << QStringList{};
+}
+
+void ChartPanesTest::accelerMenuOffersTheSuitedAnalysisWhenEnlarged()
+{
+    QFETCH(QString, name);
+    QFETCH(int, samples);
+    QFETCH(QStringList, enabled);
+    FakePaneHost host;
+    host.record = MakeRecord(name.toUtf8().constData(), samples);
+    host.maximised = {false, false, true};
+    AccelerRichEdit pane(host, nullptr);
+
+    const std::unique_ptr<QMenu> menu = pane.CreateContextMenu();
+    QCOMPARE(Items(*menu), (QStringList{"-", "直线拟合(F8)", "抛物线拟合(F8)", "正弦拟合(F8)",
+                                        "动量守恒定律(F8)", "牛顿第二定律(F8)",
+                                        "能量守恒定律(F8)", "-"}));
+    QCOMPARE(EnabledItems(*menu), enabled);
+
+    // Not enlarged: colours and grid, the grid greyed without samples.
+    host.maximised = {false, false, false};
+    const std::unique_ptr<QMenu> small = pane.CreateContextMenu();
+    QCOMPARE(Items(*small), (QStringList{"-", "选择颜色", "显示坐标线", "-"}));
+    QCOMPARE(ActionFor(*small, AccelerRichEdit::kGridCommand)->isEnabled(), samples > 0);
+}
+
+void ChartPanesTest::menuCommandsReachTheHost()
+{
+    FakePaneHost host;
+    host.record = MakeRecord("单摆运动实验", 20);
+    DistanceRichEdit distance(host, nullptr);
+    VelocityRichEdit velocity(host, nullptr);
+    AccelerRichEdit acceler(host, nullptr);
+
+    ActionFor(*distance.CreateContextMenu(), DistanceRichEdit::kSineFitCommand)->trigger();
+    ActionFor(*distance.CreateContextMenu(), DistanceRichEdit::kRawDataCommand)->trigger();
+    QCOMPARE(host.analyses, std::vector<AnalysisKind>{AnalysisKind::SineFit});
+    QCOMPARE(host.rawDataOpened, 1);
+
+    host.maximised = {false, true, false};
+    ActionFor(*velocity.CreateContextMenu(), VelocityRichEdit::kAnalysisCommand)->trigger();
+    host.maximised = {false, false, true};
+    host.record = MakeRecord("动量守恒定律实验", 20);
+    ActionFor(*acceler.CreateContextMenu(), AccelerRichEdit::kMomentumCommand)->trigger();
+    QCOMPARE(host.analyses, (std::vector<AnalysisKind>{AnalysisKind::SineFit, AnalysisKind::SineFit,
+                                                       AnalysisKind::Momentum}));
+
+    // With no experiment the enlarged velocity pane's command finds nothing to run.
+    host.maximised = {false, true, false};
+    host.record = ExperimentRecord{};
+    ActionFor(*velocity.CreateContextMenu(), VelocityRichEdit::kAnalysisCommand)->trigger();
+    QCOMPARE(host.analyses.size(), std::size_t{3});
+}
+
+void ChartPanesTest::colourCommandRedrawsOnOkOnly_data()
+{
+    QTest::addColumn<PaneId>("pane");
+    QTest::addColumn<int>("command");
+    QTest::newRow("displacement") << PaneId::Distance << DistanceRichEdit::kChooseColourCommand;
+    QTest::newRow("velocity") << PaneId::Velocity << VelocityRichEdit::kChooseColourCommand;
+    QTest::newRow("acceleration") << PaneId::Acceler << AccelerRichEdit::kChooseColourCommand;
+}
+
+void ChartPanesTest::colourCommandRedrawsOnOkOnly()
+{
+    QFETCH(PaneId, pane);
+    QFETCH(int, command);
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 50);
+    std::unique_ptr<ChartPane> widget = MakePane(pane, host);
+    widget->resize(405, 294);
+    widget->SetColours(kColours);
+    QCOMPARE(widget->canvas().pixel(0, 0), qRgb(255, 255, 255));
+
+    const PaneColours chosen{Rgb(255, 0, 0), Rgb(0, 64, 0), Rgb(255, 255, 0)};
+    host.colourAnswers = {chosen, std::nullopt};
+    ActionFor(*widget->CreateContextMenu(), command)->trigger();
+    QCOMPARE(host.colourRequests.size(), std::size_t{1});
+    QCOMPARE(host.colourRequests[0].first, pane);
+    QVERIFY(host.colourRequests[0].second == kColours);
+    QVERIFY(widget->colours() == chosen);
+    QCOMPARE(widget->canvas().pixel(0, 0), qRgb(0, 64, 0));
+
+    // Cancel leaves colours and canvas as they were.
+    const QImage before = widget->canvas();
+    ActionFor(*widget->CreateContextMenu(), command)->trigger();
+    QCOMPARE(host.colourRequests.size(), std::size_t{2});
+    QVERIFY(widget->colours() == chosen);
+    QCOMPARE(widget->canvas(), before);
+}
+
+void ChartPanesTest::canvasShowsTheChartFromTheRecord()
+{
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 50);
+    host.velocityRange = SeriesRange{0.8, -0.2};
+    VelocityRichEdit pane(host, nullptr);
+    pane.resize(405, 294);
+    pane.SetColours(kColours);
+
+    // Plot 35..384 × 20..274; zero line at 0.8 of 254 pixels.
+    const PaneGeometry& g = pane.geometry();
+    QCOMPARE(g.plotRect, (Rect{35, 20, 384, 274}));
+    QCOMPARE(g.origin, (Point{35, 223}));
+    const QImage& canvas = pane.canvas();
+    QCOMPARE(canvas.size(), QSize(405, 294));
+    QCOMPARE(canvas.pixel(2, 290), qRgb(255, 255, 255));
+    QCOMPARE(canvas.pixel(35, 150), qRgb(0, 0, 0)); // value axis
+    QCOMPARE(canvas.pixel(200, 224), qRgb(0, 0, 0)); // time axis, one row below the origin
+    // Sample 5 (0.05 s, 0.49 m/s) lands on its pixel: x 35 + 36, y 223 − 83.
+    QCOMPARE(canvas.pixel(71, 140), qRgb(0, 0, 255));
+    QVERIFY(CountPixels(canvas, qRgb(0, 0, 255)) > 100);
+
+    // A new range moves the zero line at the next redraw.
+    host.velocityRange = SeriesRange{0.5, 0.0};
+    pane.Invalidate();
+    pane.grab();
+    QCOMPARE(pane.geometry().origin.y, 274);
+}
+
+void ChartPanesTest::overlaysLastUntilTheNextRedraw()
+{
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 50);
+    DistanceRichEdit pane(host, nullptr);
+    pane.resize(814, 294);
+    pane.SetColours(kColours);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QCOMPARE(CountPixels(pane.canvas(), kGridRgb), 0);
+
+    ActionFor(*pane.CreateContextMenu(), DistanceRichEdit::kGridCommand)->trigger();
+    const int gridPixels = CountPixels(pane.canvas(), kGridRgb);
+    QVERIFY(gridPixels > 1000);
+
+    // Exposure repaints the widget from its canvas: the grid stays.
+    pane.repaint();
+    QCOMPARE(CountPixels(pane.grab().toImage(), kGridRgb), gridPixels);
+
+    // A resize redraws from the record: the grid is gone.
+    pane.resize(800, 294);
+    QCOMPARE(CountPixels(pane.grab().toImage(), kGridRgb), 0);
+
+    // Drawing over a stale canvas redraws it first, so the overlay survives.
+    pane.Invalidate();
+    pane.DrawGrid();
+    pane.repaint();
+    QVERIFY(CountPixels(pane.canvas(), kGridRgb) > 1000);
+}
+
+QTEST_MAIN(ChartPanesTest)
+#include "ChartPanesTest.moc"

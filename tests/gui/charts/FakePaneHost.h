@@ -1,0 +1,56 @@
+#pragma once
+
+#include "charts/PaneHost.h"
+
+#include <deque>
+#include <vector>
+
+namespace quendral::testing {
+
+/// A host for panes under test: keeps a record, ranges and the enlarged
+/// flags the way the main window does, and logs what the panes ask of it.
+class FakePaneHost final : public PaneHost {
+public:
+    const ExperimentRecord& Record() const override { return record; }
+    const SeriesRange& VelocityRange() const override { return velocityRange; }
+    const SeriesRange& AccelerRange() const override { return accelerRange; }
+
+    bool IsPaneMaximised(PaneId pane) const override { return maximised[Index(pane)]; }
+
+    void TogglePaneMaximised(PaneId pane) override
+    {
+        toggles.push_back(pane);
+        const bool now = !maximised[Index(pane)];
+        if (now)
+            maximised = {false, false, false};
+        maximised[Index(pane)] = now;
+    }
+
+    void RunAnalysis(AnalysisKind analysis) override { analyses.push_back(analysis); }
+    void OpenRawData() override { ++rawDataOpened; }
+
+    std::optional<PaneColours> ChoosePaneColours(PaneId pane, const PaneColours& current) override
+    {
+        colourRequests.push_back({pane, current});
+        if (colourAnswers.empty())
+            return std::nullopt;
+        const std::optional<PaneColours> answer = colourAnswers.front();
+        colourAnswers.pop_front();
+        return answer;
+    }
+
+    static std::size_t Index(PaneId pane) { return static_cast<std::size_t>(pane); }
+
+    ExperimentRecord record;
+    SeriesRange velocityRange;
+    SeriesRange accelerRange;
+    std::vector<bool> maximised = {false, false, false};
+
+    std::vector<PaneId> toggles;
+    std::vector<AnalysisKind> analyses;
+    int rawDataOpened = 0;
+    std::vector<std::pair<PaneId, PaneColours>> colourRequests;
+    std::deque<std::optional<PaneColours>> colourAnswers;
+};
+
+} // namespace quendral::testing

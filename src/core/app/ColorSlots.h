@@ -42,12 +42,12 @@ struct ColorSlots {
     /// The colours of a first run, before anything was stored.
     static ColorSlots Defaults();
 
-    std::uint32_t& operator[](int slot) { return slots.at(static_cast<std::size_t>(slot)); }
-    std::uint32_t operator[](int slot) const { return slots.at(static_cast<std::size_t>(slot)); }
+    std::uint32_t& operator[](int slot) { return values.at(static_cast<std::size_t>(slot)); }
+    std::uint32_t operator[](int slot) const { return values.at(static_cast<std::size_t>(slot)); }
 
     friend bool operator==(const ColorSlots&, const ColorSlots&) = default;
 
-    std::array<std::uint32_t, kCount> slots {};
+    std::array<std::uint32_t, kCount> values {};
 };
 
 } // namespace quendral

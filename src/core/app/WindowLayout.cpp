@@ -22,10 +22,10 @@ constexpr int kTrackingHalfThickness = 2;
 
 } // namespace
 
-void ToggleMaximised(PaneMaximised& flags, ChartPane pane)
+void ToggleMaximised(PaneMaximised& flags, LayoutPane pane)
 {
-    bool PaneMaximised::*own = pane == ChartPane::Distance ? &PaneMaximised::distanceMaximised
-        : pane == ChartPane::Velocity ? &PaneMaximised::velocityMaximised
+    bool PaneMaximised::*own = pane == LayoutPane::Distance ? &PaneMaximised::distanceMaximised
+        : pane == LayoutPane::Velocity ? &PaneMaximised::velocityMaximised
                                       : &PaneMaximised::accelerMaximised;
     const bool nowMaximised = !(flags.*own);
     if (nowMaximised)
@@ -70,16 +70,16 @@ WindowLayout LayoutControls(int width, int height, float fDistanceBottomScale,
     return layout;
 }
 
-PanePlacement PlacePane(const WindowLayout& layout, const PaneMaximised& flags, ChartPane pane)
+PanePlacement PlacePane(const WindowLayout& layout, const PaneMaximised& flags, LayoutPane pane)
 {
     switch (pane) {
-    case ChartPane::Distance:
+    case LayoutPane::Distance:
         return {flags.distanceMaximised ? layout.maximisedRect : layout.distanceRect,
                 !flags.velocityMaximised && !flags.accelerMaximised};
-    case ChartPane::Velocity:
+    case LayoutPane::Velocity:
         return {flags.velocityMaximised ? layout.maximisedRect : layout.velocityRect,
                 !flags.distanceMaximised && !flags.accelerMaximised};
-    case ChartPane::Acceler:
+    case LayoutPane::Acceler:
         return {flags.accelerMaximised ? layout.maximisedRect : layout.accelerRect,
                 !flags.distanceMaximised && !flags.velocityMaximised};
     }

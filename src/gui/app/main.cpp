@@ -1,7 +1,6 @@
+#include "MorvaneApp.h"
 #include "platform/Fonts.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -9,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    quendral::MorvaneApp app(argc, argv);
     // Numbers are formatted with printf and parsed as the C library does; the
     // user's locale must not turn decimal points into commas.
     std::setlocale(LC_NUMERIC, "C");
@@ -20,8 +19,5 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTranslator);
     quendral::InstallFontSubstitutes();
 
-    QDialog window;
-    window.setWindowTitle(QStringLiteral("Quendral"));
-    window.resize(850, 700);
-    return window.exec() == QDialog::Accepted ? 0 : 0;
+    return app.Run();
 }

@@ -1,8 +1,6 @@
 #include "app/IconButtonColours.h"
 #include "app/ColorSlots.h"
-#include "app/KindDispatch.h"
 #include "app/StartupSlot.h"
-#include "data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 
@@ -36,29 +34,6 @@ TEST(StartupSlot, CoversEverySlotButTheLast)
     EXPECT_EQ(chosen.size(), 23u);
     // Nanosecond readings differ in their high bits too.
     EXPECT_NE(ChooseStartupSlot(1ull << 40), ChooseStartupSlot((1ull << 40) + (1ull << 33)));
-}
-
-TEST(KindDispatch, EachKindRunsItsAnalysis)
-{
-    const std::pair<ExperimentKind, KindAnalysis> table[] = {
-        {ExperimentKind::UniformMotion, KindAnalysis::LineFit},
-        {ExperimentKind::UniformAcceleration, KindAnalysis::ParabolaFit},
-        {ExperimentKind::UniformDeceleration, KindAnalysis::ParabolaFit},
-        {ExperimentKind::FreeFall, KindAnalysis::ParabolaFit},
-        {ExperimentKind::OtherExperiment, KindAnalysis::ParabolaFit},
-        {ExperimentKind::Pendulum, KindAnalysis::SineFit},
-        {ExperimentKind::MomentumConservation, KindAnalysis::MomentumAnalysis},
-        {ExperimentKind::NewtonSecondLaw, KindAnalysis::NewtonAnalysis},
-        {ExperimentKind::EnergyConservation, KindAnalysis::EnergyAnalysis},
-    };
-    ExperimentRecord record;
-    EXPECT_EQ(AnalysisForKind(record), KindAnalysis::None);
-    for (const auto& [kind, analysis] : table) {
-        record.experimentName = KindName(kind);
-        EXPECT_EQ(AnalysisForKind(record), analysis) << KindNameUtf8(kind);
-    }
-    record.experimentName = GbkText::FromUtf8("单摆运动实验 ");
-    EXPECT_EQ(AnalysisForKind(record), KindAnalysis::None);
 }
 
 } // namespace

@@ -37,17 +37,17 @@ TEST(WindowLayout, MaximisedPaneTakesChartAreaAndHidesTheOthers)
 {
     const WindowLayout layout = DefaultLayout();
     const PaneMaximised none;
-    for (ChartPane pane : {ChartPane::Distance, ChartPane::Velocity, ChartPane::Acceler})
+    for (LayoutPane pane : {LayoutPane::Distance, LayoutPane::Velocity, LayoutPane::Acceler})
         EXPECT_TRUE(PlacePane(layout, none, pane).visible);
-    EXPECT_EQ(PlacePane(layout, none, ChartPane::Velocity).rect, layout.velocityRect);
+    EXPECT_EQ(PlacePane(layout, none, LayoutPane::Velocity).rect, layout.velocityRect);
 
     PaneMaximised velocity;
     velocity.velocityMaximised = true;
-    const PanePlacement shown = PlacePane(layout, velocity, ChartPane::Velocity);
+    const PanePlacement shown = PlacePane(layout, velocity, LayoutPane::Velocity);
     EXPECT_TRUE(shown.visible);
     EXPECT_EQ(shown.rect, (PixelRect {10, 20, kWidth - 10, kHeight - 50}));
-    EXPECT_FALSE(PlacePane(layout, velocity, ChartPane::Distance).visible);
-    EXPECT_FALSE(PlacePane(layout, velocity, ChartPane::Acceler).visible);
+    EXPECT_FALSE(PlacePane(layout, velocity, LayoutPane::Distance).visible);
+    EXPECT_FALSE(PlacePane(layout, velocity, LayoutPane::Acceler).visible);
 
     const std::vector<PixelRect> holes = BackgroundHoles(layout, velocity);
     EXPECT_EQ(holes.size(), 6u); // label, chart area, four buttons
@@ -58,11 +58,11 @@ TEST(WindowLayout, MaximisedPaneTakesChartAreaAndHidesTheOthers)
 TEST(WindowLayout, DoubleClickTogglesOnePaneAtATime)
 {
     PaneMaximised flags;
-    ToggleMaximised(flags, ChartPane::Distance);
+    ToggleMaximised(flags, LayoutPane::Distance);
     EXPECT_TRUE(flags.distanceMaximised);
-    ToggleMaximised(flags, ChartPane::Acceler); // only reachable by a hidden pane in theory
+    ToggleMaximised(flags, LayoutPane::Acceler); // only reachable by a hidden pane in theory
     EXPECT_EQ(flags, (PaneMaximised {false, false, true}));
-    ToggleMaximised(flags, ChartPane::Acceler);
+    ToggleMaximised(flags, LayoutPane::Acceler);
     EXPECT_EQ(flags, PaneMaximised {});
 }
 

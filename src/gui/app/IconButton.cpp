@@ -1,0 +1,86 @@
+#include "IconButton.h"
+
+#include "colour/ColourWord.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace quendral {
+namespace {
+
+constexpr int kIconSize = 32;
+constexpr int kButtonSize = 36;
+
+} // namespace
+
+IconButton::IconButton(QWidget* parent) : QPushButton(parent)
+{
+    setFlat(true);
+    setIconSize(QSize(kIconSize, kIconSize));
+    // The window places the buttons itself and the dialog must not make one
+    // of them its default: Enter presses the focused button only.
+    setAutoDefault(false);
+}
+
+void IconButton::SetIcons(const QIcon& normal, const QIcon& hover)
+{
+    m_normalIcon = normal;
+    m_hoverIcon = hover;
+    update();
+}
+
+void IconButton::SetColours(const IconButtonColours& colours)
+{
+    m_hoverColour = QColorFromWord(colours.hover);
+    m_normalColour = QColorFromWord(colours.normal);
+    m_focusColour = QColorFromWord(colours.focus);
+    update();
+}
+
+QColor IconButton::CurrentBackground() const
+{
+    if (m_pointerOver)
+        return m_hoverColour;
+    return hasFocus() ? m_focusColour : m_normalColour;
+}
+
+QSize IconButton::sizeHint() const { return QSize(kButtonSize, kButtonSize); }
+
+void IconButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), CurrentBackground());
+
+    const bool pressed = isDown();
+    const QIcon& icon = m_pointerOver && !m_hoverIcon.isNull() ? m_hoverIcon : m_normalIcon;
+    QRect iconRect(0, 0, kIconSize, kIconSize);
+    iconRect.moveCenter(rect().center());
+    if (pressed)
+        iconRect.translate(1, 1);
+    icon.paint(&painter, iconRect);
+
+    if (pressed) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, 0, height() - 1);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+}
+
+void IconButton::enterEvent(QEnterEvent* event)
+{
+    m_pointerOver = true;
+    update();
+    QPushButton::enterEvent(event);
+}
+
+void IconButton::leaveEvent(QEvent* event)
+{
+    m_pointerOver = false;
+    update();
+    QPushButton::leaveEvent(event);
+}
+
+} // namespace quendral

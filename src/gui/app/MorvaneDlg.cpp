@@ -1,0 +1,550 @@
+#include "MorvaneDlg.h"
+
+#include "AppIcons.h"
+#include "IconButton.h"
+#include "SplitterTrackingBar.h"
+#include "app/IconButtonColours.h"
+#include "app/StartupSlot.h"
+#include "app/SummaryLine.h"
+#include "charts/AccelerRichEdit.h"
+#include "charts/DistanceRichEdit.h"
+#include "charts/VelocityRichEdit.h"
+#include "colour/ColourWord.h"
+#include "colour/SetThreeColorDlg.h"
+#include "colour/SetTwoColorDlg.h"
+#include "data/SelectDataDlg.h"
+#include "platform/Services.h"
+#include "table/DisplayDataDlg.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+
+namespace quendral {
+namespace {
+
+constexpr int kSelectDataButton = 1004;
+constexpr int kResultOutputButton = 1005;
+constexpr int kHelpButton = 1006;
+constexpr int kExitButton = 1009;
+
+constexpr int kStartupDelayMs = 10;
+constexpr int kOuterWidth = 850;
+constexpr int kOuterHeight = 700;
+const char* const kHelpFileName = "Kestrune.html";
+
+struct ButtonLook {
+    const char* icon;
+    const char* hoverIcon;
+    const char* tooltip;
+};
+// Buttons 1004, 1005, 1006, then the exit button 1009.
+const ButtonLook kButtonLooks[] = {
+    {"folder", "folder-hover", "选择数据文件"},
+    {"printer", "printer-hover", "实验结果输出"},
+    {"help", "help-hover", "帮助系统,快捷键F6"},
+    {"exit", "exit-hover", "退出软件"},
+};
+
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+LayoutPane ToLayoutPane(PaneId pane)
+{
+    switch (pane) {
+    case PaneId::Distance:
+        return LayoutPane::Distance;
+    case PaneId::Velocity:
+        return LayoutPane::Velocity;
+    case PaneId::Acceler:
+        break;
+    }
+    return LayoutPane::Acceler;
+}
+
+int FirstSlotOf(PaneId pane)
+{
+    switch (pane) {
+    case PaneId::Distance:
+        return ColorSlots::kDistancePane;
+    case PaneId::Velocity:
+        return ColorSlots::kVelocityPane;
+    case PaneId::Acceler:
+        break;
+    }
+    return ColorSlots::kAccelerPane;
+}
+
+} // namespace
+
+MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
+    : QDialog(parent),
+      m_services(environment.services),
+      m_profile(environment.profile),
+      m_programDir(environment.programDir),
+      m_makerUrl(environment.makerUrl),
+      m_settings(LoadSettings(environment.profile))
+{
+    setWindowTitle(QStringLiteral("Quendral"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(AppIcon(QStringLiteral("app")));
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    // Moves over the free client area drive the splitter cursors.
+    setMouseTracking(true);
+
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_summaryLabel->setAutoFillBackground(true);
+
+    // Tab order follows creation: the panes, then the four buttons.
+    m_distancePane = new DistanceRichEdit(*this, this);
+    m_velocityPane = new VelocityRichEdit(*this, this);
+    m_accelerPane = new AccelerRichEdit(*this, this);
+    for (ChartPane* pane : {static_cast<ChartPane*>(m_distancePane),
+                            static_cast<ChartPane*>(m_velocityPane),
+                            static_cast<ChartPane*>(m_accelerPane)})
+        pane->setFocusPolicy(Qt::StrongFocus);
+
+    for (size_t k = 0; k < m_buttons.size(); ++k)
+        m_buttons[k] = new IconButton(this);
+    m_exitButton = new IconButton(this);
+    connect(m_buttons[0], &QPushButton::clicked, this, &MorvaneDlg::SelectDataFile);
+    connect(m_buttons[1], &QPushButton::clicked, this, &MorvaneDlg::OpenResultOutput);
+    connect(m_buttons[2], &QPushButton::clicked, this, &MorvaneDlg::OpenHelp);
+    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_trackingBarWidget = new SplitterTrackingBar(this);
+    for (size_t k = 0; k < m_buttonIcons.size(); ++k)
+        m_buttonIcons[k] = {AppIcon(QString::fromLatin1(kButtonLooks[k].icon)),
+                            AppIcon(QString::fromLatin1(kButtonLooks[k].hoverIcon))};
+
+    ApplyPaneColours();
+    qApp->installEventFilter(this);
+
+    // The window's outer frame is 850 × 700 at the screen's top-left corner;
+    // showEvent corrects the size for the frame once it is known.
+    move(0, 0);
+    resize(kOuterWidth, kOuterHeight);
+
+    LoadStartupExperiment();
+    QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
+    LayoutControls();
+}
+
+MorvaneDlg::~MorvaneDlg()
+{
+    qApp->removeEventFilter(this);
+    CopyPaneColoursBack();
+    SaveSettings(m_settings, m_profile);
+    if (!m_makerUrl.isEmpty())
+        m_services.OpenDocument(QUrl(m_makerUrl));
+}
+
+// --- Settings and colours --------------------------------------------------
+
+void MorvaneDlg::ApplyPaneColours()
+{
+    for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
+        const int first = FirstSlotOf(pane);
+        PaneColours colours;
+        colours.curveColour = m_settings.colorSlots[first + ColorSlots::kCurveOffset];
+        colours.backgroundColour = m_settings.colorSlots[first + ColorSlots::kBackgroundOffset];
+        colours.axisColour = m_settings.colorSlots[first + ColorSlots::kAxisOffset];
+        Pane(pane)->SetColours(colours);
+    }
+}
+
+void MorvaneDlg::CopyPaneColoursBack()
+{
+    // The panes' own colour commands change only the panes.
+    for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
+        const int first = FirstSlotOf(pane);
+        const PaneColours& colours = Pane(pane)->colours();
+        m_settings.colorSlots[first + ColorSlots::kCurveOffset] = colours.curveColour;
+        m_settings.colorSlots[first + ColorSlots::kBackgroundOffset] = colours.backgroundColour;
+        m_settings.colorSlots[first + ColorSlots::kAxisOffset] = colours.axisColour;
+    }
+}
+
+void MorvaneDlg::SelectColour()
+{
+    SetTwoColorDlg dialog(m_services, this);
+    dialog.setForegroundColour(m_settings.colorSlots[ColorSlots::kSummaryText]);
+    dialog.setBackgroundColour(m_settings.colorSlots[ColorSlots::kWindowBackground]);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_settings.colorSlots[ColorSlots::kSummaryText] = dialog.foregroundColour();
+    m_settings.colorSlots[ColorSlots::kWindowBackground] = dialog.backgroundColour();
+    update();
+    SetupButtons();
+    ShowSummary();
+}
+
+std::optional<PaneColours> MorvaneDlg::ChoosePaneColours(PaneId, const PaneColours& current)
+{
+    SetThreeColorDlg dialog(m_services, this);
+    dialog.setCurveColour(current.curveColour);
+    dialog.setBackgroundColour(current.backgroundColour);
+    dialog.setAxisColour(current.axisColour);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PaneColours chosen;
+    chosen.curveColour = dialog.curveColour();
+    chosen.backgroundColour = dialog.backgroundColour();
+    chosen.axisColour = dialog.axisColour();
+    return chosen;
+}
+
+// --- Layout and skin -------------------------------------------------------
+
+ChartPane* MorvaneDlg::Pane(PaneId pane) const
+{
+    switch (pane) {
+    case PaneId::Distance:
+        return m_distancePane;
+    case PaneId::Velocity:
+        return m_velocityPane;
+    case PaneId::Acceler:
+        break;
+    }
+    return m_accelerPane;
+}
+
+IconButton* MorvaneDlg::button(int id) const
+{
+    switch (id) {
+    case kSelectDataButton:
+        return m_buttons[0];
+    case kResultOutputButton:
+        return m_buttons[1];
+    case kHelpButton:
+        return m_buttons[2];
+    case kExitButton:
+        return m_exitButton;
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* MorvaneDlg::trackingBar() const { return m_trackingBarWidget; }
+
+void MorvaneDlg::LayoutControls()
+{
+    m_layout = quendral::LayoutControls(width(), height(), m_settings.fDistanceBottomScale,
+                                        m_settings.fVelocityRightScale);
+    m_summaryLabel->setGeometry(ToQRect(m_layout.labelRect));
+    m_summaryLabel->show();
+    for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
+        const PanePlacement placement = PlacePane(m_layout, m_maximised, ToLayoutPane(pane));
+        Pane(pane)->setGeometry(ToQRect(placement.rect));
+        Pane(pane)->setVisible(placement.visible);
+    }
+    m_exitButton->setGeometry(ToQRect(m_layout.exitButtonRect));
+    m_exitButton->show();
+    for (size_t k = 0; k < m_buttons.size(); ++k) {
+        m_buttons[k]->setGeometry(ToQRect(m_layout.buttonRects[k]));
+        m_buttons[k]->show();
+    }
+    update();
+    SetupButtons();
+    ShowSummary();
+}
+
+void MorvaneDlg::SetupButtons()
+{
+    const IconButtonColours colours =
+        IconButtonColoursFor(m_settings.colorSlots[ColorSlots::kWindowBackground]);
+    IconButton* const ordered[] = {m_buttons[0], m_buttons[1], m_buttons[2], m_exitButton};
+    for (size_t k = 0; k < std::size(ordered); ++k) {
+        ordered[k]->SetColours(colours);
+        ordered[k]->SetIcons(m_buttonIcons[k].first, m_buttonIcons[k].second);
+        ordered[k]->setToolTip(QString::fromUtf8(kButtonLooks[k].tooltip));
+    }
+}
+
+void MorvaneDlg::ShowSummary()
+{
+    QPalette palette = m_summaryLabel->palette();
+    palette.setColor(QPalette::WindowText,
+                     QColorFromWord(m_settings.colorSlots[ColorSlots::kSummaryText]));
+    palette.setColor(QPalette::Window,
+                     QColorFromWord(m_settings.colorSlots[ColorSlots::kWindowBackground]));
+    m_summaryLabel->setPalette(palette);
+    m_summaryLabel->setText(QString::fromStdString(SummaryText(m_record)));
+}
+
+void MorvaneDlg::paintEvent(QPaintEvent*)
+{
+    // The free client area: everything but the label, the panes and the
+    // buttons, so that nothing is painted twice.
+    QRegion region(rect());
+    for (const PixelRect& hole : BackgroundHoles(m_layout, m_maximised))
+        region -= QRegion(ToQRect(hole));
+    QPainter painter(this);
+    painter.setClipRegion(region);
+    painter.fillRect(rect(), QColorFromWord(m_settings.colorSlots[ColorSlots::kWindowBackground]));
+}
+
+void MorvaneDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    LayoutControls();
+}
+
+void MorvaneDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_placedOnScreen)
+        return;
+    m_placedOnScreen = true;
+    // The frame's thickness is known only once the window is mapped; size the
+    // client so that the outer frame is 850 × 700.
+    QTimer::singleShot(0, this, [this] {
+        const QSize frameExtra = frameGeometry().size() - geometry().size();
+        resize(QSize(kOuterWidth, kOuterHeight) - frameExtra);
+        move(0, 0);
+    });
+}
+
+bool MorvaneDlg::IsPaneMaximised(PaneId pane) const
+{
+    switch (pane) {
+    case PaneId::Distance:
+        return m_maximised.distanceMaximised;
+    case PaneId::Velocity:
+        return m_maximised.velocityMaximised;
+    case PaneId::Acceler:
+        break;
+    }
+    return m_maximised.accelerMaximised;
+}
+
+void MorvaneDlg::TogglePaneMaximised(PaneId pane)
+{
+    ToggleMaximised(m_maximised, ToLayoutPane(pane));
+    LayoutControls();
+}
+
+// --- Pointer, splitters and the colour menu --------------------------------
+
+bool MorvaneDlg::IsOwnWidget(QObject* object) const
+{
+    return object && object->isWidgetType() && static_cast<QWidget*>(object)->window() == this;
+}
+
+void MorvaneDlg::TrackPointer(QObject* target, const QPoint& globalPos)
+{
+    m_overChild = target == m_summaryLabel || target == m_distancePane ||
+        target == m_velocityPane || target == m_accelerPane;
+    // With a pane enlarged the bars lie under it; the flags keep their values.
+    if (!m_maximised.Any()) {
+        const QPoint point = mapFromGlobal(globalPos);
+        m_overVertSplit = m_layout.vertSplitRect.Contains({point.x(), point.y()});
+        m_overHorzSplit = m_layout.horzSplitRect.Contains({point.x(), point.y()});
+    }
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (m_overVertSplit)
+        shape = Qt::SizeHorCursor;
+    else if (m_overHorzSplit)
+        shape = Qt::SizeVerCursor;
+    else if (!m_overChild)
+        return;
+    m_currentCursor = shape;
+    setCursor(shape);
+}
+
+void MorvaneDlg::ShowColourMenu(const QPoint& globalPos)
+{
+    if (m_colourMenu)
+        m_colourMenu->close();
+    m_colourMenu = new QMenu(this);
+    m_colourMenu->setAttribute(Qt::WA_DeleteOnClose);
+    m_colourMenu->addSeparator();
+    m_colourMenu->addAction(QStringLiteral("选择颜色"), this, &MorvaneDlg::SelectColour);
+    m_colourMenu->addSeparator();
+    connect(m_colourMenu, &QObject::destroyed, this, [this] { m_colourMenu = nullptr; });
+    m_colourMenu->popup(globalPos);
+}
+
+bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        if (!IsOwnWidget(watched))
+            break;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Esc would end the dialog; here it does nothing at all.
+        if (key == Qt::Key_Escape)
+            return true;
+        // F6 and F8 are taken here, wherever the focus is, and go no further:
+        // a key the focused control ignores would otherwise reach the window
+        // a second time on its way up.
+        if (key == Qt::Key_F6) {
+            OpenHelp();
+            return true;
+        }
+        if (key == Qt::Key_F8) {
+            RunKindDispatch();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        if (IsOwnWidget(watched) && !m_dragging)
+            TrackPointer(watched, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::RightButton || !IsOwnWidget(watched) ||
+            watched == m_colourMenu)
+            break;
+        const QPoint globalPos = mouse->globalPosition().toPoint();
+        const QPoint point = mapFromGlobal(globalPos);
+        if (m_layout.menuStripRect.Contains({point.x(), point.y()}))
+            ShowColourMenu(globalPos);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MorvaneDlg::PlaceTrackingBar()
+{
+    m_trackingBarWidget->setGeometry(ToQRect(TrackingBarRect(m_trackingBar, m_dragKind)));
+    m_trackingBarWidget->raise();
+    m_trackingBarWidget->show();
+}
+
+void MorvaneDlg::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && !m_dragging) {
+        if (const std::optional<SplitterKind> kind =
+                SplitterAt(m_layout, {point.x(), point.y()})) {
+            m_dragKind = *kind;
+            m_dragging = true;
+            m_trackingBar = StartTrackingBar(m_layout, m_dragKind, {point.x(), point.y()});
+            PlaceTrackingBar();
+        }
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void MorvaneDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging) {
+        const QPoint point = event->position().toPoint();
+        MoveTrackingBar(m_layout, m_dragKind, {point.x(), point.y()}, m_trackingBar);
+        PlaceTrackingBar();
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+void MorvaneDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        m_trackingBarWidget->hide();
+        const QPoint point = event->position().toPoint();
+        float& ratio = m_dragKind == SplitterKind::Horizontal ? m_settings.fDistanceBottomScale
+                                                              : m_settings.fVelocityRightScale;
+        ratio = ReleaseRatio(m_layout, m_dragKind, {point.x(), point.y()}, ratio);
+        LayoutControls();
+        m_dragging = false;
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+// --- Experiments and commands ------------------------------------------------
+
+void MorvaneDlg::LoadStartupExperiment()
+{
+    const auto seed = static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+    SelectDataDlg loader(m_services, {m_record, m_velocityRange, m_accelerRange}, m_programDir);
+    if (loader.LoadExperiment(ChooseStartupSlot(seed)))
+        ShowLoadedExperiment();
+}
+
+void MorvaneDlg::ShowLoadedExperiment()
+{
+    m_distancePane->Invalidate();
+    m_velocityPane->Invalidate();
+    m_accelerPane->Invalidate();
+    ShowSummary();
+}
+
+void MorvaneDlg::OnStartupTimer()
+{
+    RunKindDispatch();
+    m_exitButton->setFocus();
+}
+
+void MorvaneDlg::RunKindDispatch()
+{
+    if (const std::optional<AnalysisKind> analysis = AnalysisFor(m_record))
+        RunAnalysis(*analysis);
+}
+
+void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
+{
+    switch (analysis) {
+    case AnalysisKind::LineFit:
+        ShowLineFit();
+        break;
+    case AnalysisKind::ParabolaFit:
+        ShowParabolaFit();
+        break;
+    case AnalysisKind::SineFit:
+        ShowSineFit();
+        break;
+    case AnalysisKind::Momentum:
+        ShowMomentumAnalysis();
+        break;
+    case AnalysisKind::Newton:
+        ShowNewtonAnalysis();
+        break;
+    case AnalysisKind::Energy:
+        ShowEnergyAnalysis();
+        break;
+    }
+    emit analysisRun(analysis);
+}
+
+// The drawings of the analyses over the panes are not built yet; each entry
+// point is where its analysis will run.
+void MorvaneDlg::ShowLineFit() { }
+void MorvaneDlg::ShowParabolaFit() { }
+void MorvaneDlg::ShowSineFit() { }
+void MorvaneDlg::ShowMomentumAnalysis() { }
+void MorvaneDlg::ShowNewtonAnalysis() { }
+void MorvaneDlg::ShowEnergyAnalysis() { }
+
+void MorvaneDlg::SelectDataFile()
+{
+    SelectDataDlg dialog(m_services, {m_record, m_velocityRange, m_accelerRange}, m_programDir,
+                         this);
+    if (dialog.exec() == QDialog::Accepted)
+        ShowLoadedExperiment();
+}
+
+// The result output dialog is not built yet.
+void MorvaneDlg::OpenResultOutput() { }
+
+void MorvaneDlg::OpenRawData() { DisplayDataDlg::Run(m_record, m_services, this); }
+
+std::filesystem::path MorvaneDlg::HelpPath() const { return m_programDir / kHelpFileName; }
+
+void MorvaneDlg::OpenHelp()
+{
+    m_services.OpenDocument(QUrl::fromLocalFile(QString::fromStdString(HelpPath().string())));
+}
+
+} // namespace quendral

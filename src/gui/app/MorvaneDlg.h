@@ -1,0 +1,173 @@
+#pragma once
+
+#include "analysis/FitResults.h"
+#include "app/Settings.h"
+#include "app/WindowLayout.h"
+#include "charts/PaneHost.h"
+#include "data/ExperimentRecord.h"
+#include "data/Kinematics.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <utility>
+
+class QLabel;
+class QMenu;
+
+namespace quendral {
+
+class AccelerRichEdit;
+class ChartPane;
+class DistanceRichEdit;
+class IconButton;
+class Services;
+class SplitterTrackingBar;
+class VelocityRichEdit;
+
+/// The main window: the summary line, the three chart panes, the four icon
+/// buttons, the splitter bars between the panes and the colour menu of the
+/// strip below them. It owns the one experiment record, the fit results, the
+/// colour slots and the layout ratios; it reads the settings when it is built
+/// and writes them, then opens the maker's page, when it is destroyed.
+class MorvaneDlg final : public QDialog, public PaneHost {
+    Q_OBJECT
+public:
+    /// What the window takes from outside: the modal services, the profile,
+    /// the directory of the data files and the help document, and the web
+    /// page opened on exit (empty: none).
+    struct Environment {
+        Services& services;
+        Profile& profile;
+        std::filesystem::path programDir;
+        QString makerUrl;
+    };
+
+    /// Builds the window, reads the settings and loads a start-up experiment
+    /// (reporting a missing or damaged file); 10 ms after the event loop
+    /// starts, runs the experiment's analysis once and focuses the exit button.
+    explicit MorvaneDlg(const Environment& environment, QWidget* parent = nullptr);
+    ~MorvaneDlg() override;
+
+    // PaneHost
+    const ExperimentRecord& Record() const override { return m_record; }
+    const SeriesRange& VelocityRange() const override { return m_velocityRange; }
+    const SeriesRange& AccelerRange() const override { return m_accelerRange; }
+    bool IsPaneMaximised(PaneId pane) const override;
+    void TogglePaneMaximised(PaneId pane) override;
+    void RunAnalysis(AnalysisKind analysis) override;
+    void OpenRawData() override;
+    std::optional<PaneColours> ChoosePaneColours(PaneId pane,
+                                                 const PaneColours& current) override;
+
+    /// Lays out every control from the client size and the two ratios and
+    /// refreshes the button colours and the summary line.
+    void LayoutControls();
+    /// The summary line from the record, in slot 2's colour on slot 3.
+    void ShowSummary();
+    /// Colours, icons and tooltips of the four icon buttons.
+    void SetupButtons();
+
+    /// F8 and the start-up timer: the analysis that suits the loaded
+    /// experiment; nothing for an unknown kind or an empty record.
+    void RunKindDispatch();
+    /// Button "选择数据文件": the data selection dialog; a confirmed
+    /// selection replaces the record and redraws the panes and the summary.
+    void SelectDataFile();
+    /// Button "实验结果输出".
+    void OpenResultOutput();
+    /// F6 and button "帮助系统,快捷键F6": the help document.
+    void OpenHelp();
+    /// "选择颜色" of the strip's menu: slots 2 and 3 through the two-colour
+    /// dialog.
+    void SelectColour();
+
+    /// The analyses of the displacement pane, one per experiment kind.
+    void ShowLineFit();
+    void ShowParabolaFit();
+    void ShowSineFit();
+    void ShowMomentumAnalysis();
+    void ShowNewtonAnalysis();
+    void ShowEnergyAnalysis();
+
+    const WindowLayout& layout() const { return m_layout; }
+    const Settings& settings() const { return m_settings; }
+    const PaneMaximised& maximised() const { return m_maximised; }
+    const FitResults& fitResults() const { return m_fitResults; }
+    DistanceRichEdit* distancePane() const { return m_distancePane; }
+    VelocityRichEdit* velocityPane() const { return m_velocityPane; }
+    AccelerRichEdit* accelerPane() const { return m_accelerPane; }
+    QLabel* summaryLabel() const { return m_summaryLabel; }
+    /// The buttons by identifier: 1004, 1005, 1006, 1009.
+    IconButton* button(int id) const;
+    /// The strip's colour menu while it is open.
+    QMenu* colourMenu() const { return m_colourMenu; }
+    bool isDragging() const { return m_dragging; }
+    QWidget* trackingBar() const;
+
+    /// The help document's path.
+    std::filesystem::path HelpPath() const;
+
+signals:
+    /// Emitted each time an analysis runs, from the dispatch or a pane's menu.
+    void analysisRun(AnalysisKind analysis);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool IsOwnWidget(QObject* object) const;
+    void TrackPointer(QObject* target, const QPoint& globalPos);
+    void ShowColourMenu(const QPoint& globalPos);
+    void LoadStartupExperiment();
+    void OnStartupTimer();
+    void ShowLoadedExperiment();
+    void ApplyPaneColours();
+    void CopyPaneColoursBack();
+    void PlaceTrackingBar();
+    ChartPane* Pane(PaneId pane) const;
+
+    Services& m_services;
+    Profile& m_profile;
+    std::filesystem::path m_programDir;
+    QString m_makerUrl;
+
+    WindowLayout m_layout;
+    Settings m_settings;
+    PaneMaximised m_maximised;
+    bool m_overVertSplit = false;
+    bool m_overHorzSplit = false;
+    bool m_overChild = false;
+    bool m_dragging = false;
+    SplitterKind m_dragKind = SplitterKind::Horizontal;
+    TrackingBar m_trackingBar;
+    Qt::CursorShape m_currentCursor = Qt::ArrowCursor;
+    bool m_placedOnScreen = false;
+
+    ExperimentRecord m_record;
+    SeriesRange m_velocityRange;
+    SeriesRange m_accelerRange;
+    FitResults m_fitResults;
+
+    QLabel* m_summaryLabel;
+    DistanceRichEdit* m_distancePane;
+    VelocityRichEdit* m_velocityPane;
+    AccelerRichEdit* m_accelerPane;
+    std::array<IconButton*, 3> m_buttons;
+    IconButton* m_exitButton;
+    /// Normal and hover icon of buttons 1004, 1005, 1006 and 1009.
+    std::array<std::pair<QIcon, QIcon>, 4> m_buttonIcons;
+    SplitterTrackingBar* m_trackingBarWidget;
+    QMenu* m_colourMenu = nullptr;
+};
+
+} // namespace quendral

@@ -1,0 +1,49 @@
+#include "ColourSample.h"
+
+#include "ColourWord.h"
+
+#include <QFontMetrics>
+
+namespace quendral {
+
+QLineEdit* CreateColourEdit(QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setFrame(true);
+    return edit;
+}
+
+void ShowSwatch(QLineEdit& edit, std::uint32_t colour)
+{
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Base, QColorFromWord(colour));
+    edit.setPalette(palette);
+}
+
+void ShowSample(QLineEdit& edit, std::uint32_t text, std::uint32_t background)
+{
+    QPalette palette = edit.palette();
+    palette.setColor(QPalette::Text, QColorFromWord(text));
+    palette.setColor(QPalette::Base, QColorFromWord(background));
+    edit.setPalette(palette);
+}
+
+QFont SampleFont(int height, int width)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(height);
+    // Heavier than any named weight was asked for; Black is the heaviest there is.
+    font.setWeight(QFont::Black);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    const int naturalWidth = QFontMetrics(font).averageCharWidth();
+    if (naturalWidth > 0)
+        font.setStretch(qBound(1, width * 100 / naturalWidth, 4000));
+    return font;
+}
+
+} // namespace quendral

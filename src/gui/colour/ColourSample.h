@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QLineEdit>
+
+#include <cstdint>
+
+namespace quendral {
+
+/// A read-only edit that shows colours: a swatch (its blanks on the colour)
+/// or a sample (text in one colour on another).
+QLineEdit* CreateColourEdit(QWidget* parent);
+
+/// Shows `colour` behind the edit's text; the text keeps its default colour.
+void ShowSwatch(QLineEdit& edit, std::uint32_t colour);
+
+/// Shows the edit's text in `text` on `background`.
+void ShowSample(QLineEdit& edit, std::uint32_t text, std::uint32_t background);
+
+/// The sample font: "Times New Roman", `height` pixels high, characters
+/// `width` pixels wide on average, the heaviest weight.
+QFont SampleFont(int height, int width);
+
+} // namespace quendral

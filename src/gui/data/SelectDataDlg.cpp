@@ -1,0 +1,131 @@
+#include "SelectDataDlg.h"
+
+#include "data/Catalogue.h"
+#include "data/DataFile.h"
+#include "platform/Services.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quendral {
+namespace {
+
+// Positions come in dialog units of the 9-point "宋体" template font, whose
+// base units make one unit 1.5 pixels both ways.
+int Dlu(int units) { return units * 3 / 2; }
+
+QRect DluRect(int x, int y, int width, int height)
+{
+    return QRect(Dlu(x), Dlu(y), Dlu(width), Dlu(height));
+}
+
+constexpr int kDialogWidth = 295;
+constexpr int kDialogHeight = 263;
+constexpr int kGroupWidth = 90;
+constexpr int kGroupHeight = 102;
+constexpr int kGroupLefts[] = {6, 103, 200};
+constexpr int kGroupTops[] = {10, 125};
+constexpr int kButtonLefts[] = {25, 123, 220};
+constexpr int kButtonTops[] = {27, 143};
+constexpr int kButtonPitch = 20;
+constexpr int kRadioWidth = 36;
+constexpr int kRadioHeight = 10;
+
+const QString kMissingText = QStringLiteral("数据文件不存在,请重新下载完整的版本");
+const QString kMissingCaption = QStringLiteral("提示");
+const QString kDamagedText = QStringLiteral("数据文件遭到破坏,请重新下载!");
+const QString kDamagedCaption = QStringLiteral("系统警告");
+
+} // namespace
+
+SelectDataDlg::SelectDataDlg(Services& services, ExperimentTarget target,
+                             std::filesystem::path programDir, QWidget* parent)
+    : QDialog(parent), m_services(services), m_programDir(std::move(programDir)), m_target(target)
+{
+    setWindowTitle(QStringLiteral("选择数据文件"));
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    setFixedSize(Dlu(kDialogWidth), Dlu(kDialogHeight));
+
+    // One group for all 24 buttons: exactly one slot is selected at any time,
+    // across the six boxes.
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (int box = 0; box < kGroupCount; ++box) {
+        const int column = box % 3;
+        const int row = box / 3;
+        auto* frame = new QGroupBox(QString::fromUtf8(GroupCaption(box)), this);
+        frame->setGeometry(
+            DluRect(kGroupLefts[column], kGroupTops[row], kGroupWidth, kGroupHeight));
+        for (int k = 0; k < kSlotsPerGroup; ++k) {
+            const int slot = box * kSlotsPerGroup + k;
+            auto* button = new QRadioButton(QString::fromStdString(SlotCaption(slot)), this);
+            button->setGeometry(DluRect(kButtonLefts[column], kButtonTops[row] + kButtonPitch * k,
+                                        kRadioWidth, kRadioHeight)
+                                    .adjusted(0, 0, Dlu(10), Dlu(2)));
+            group->addButton(button, slot);
+            m_slotButtons[static_cast<size_t>(slot)] = button;
+        }
+    }
+
+    auto* confirm = new QPushButton(QStringLiteral("确定"), this);
+    confirm->setGeometry(DluRect(182, 241, 50, 14));
+    confirm->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setGeometry(DluRect(240, 241, 50, 14));
+    connect(confirm, &QPushButton::clicked, this, &SelectDataDlg::ConfirmSelection);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    SelectSlot(kInitialSlot);
+}
+
+int SelectDataDlg::SelectedSlot() const
+{
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (m_slotButtons[static_cast<size_t>(slot)]->isChecked())
+            return slot;
+    return kInitialSlot;
+}
+
+void SelectDataDlg::SelectSlot(int slot)
+{
+    m_slotButtons.at(static_cast<size_t>(slot))->setChecked(true);
+}
+
+QRadioButton* SelectDataDlg::SlotButton(int slot) const
+{
+    return m_slotButtons.at(static_cast<size_t>(slot));
+}
+
+QWidget* SelectDataDlg::MessageOwner()
+{
+    // The hidden start-up loader's messages belong to no window.
+    return isVisible() ? this : nullptr;
+}
+
+bool SelectDataDlg::LoadExperiment(int slot)
+{
+    m_dataLines.clear();
+    m_dataLines.shrink_to_fit();
+    if (LoadDataFile(m_programDir / DataFileName(slot), m_dataLines) != LoadStatus::Loaded) {
+        m_services.ShowMessage(MessageOwner(), kMissingText, kMissingCaption,
+                               Services::MessageIcon::Information);
+        return false;
+    }
+    if (!IsAcceptedDataFile(m_dataLines)) {
+        m_services.ShowMessage(MessageOwner(), kDamagedText, kDamagedCaption,
+                               Services::MessageIcon::Warning);
+        return false;
+    }
+    ParseDataFile(m_dataLines, m_target.record, m_target.velocityRange, m_target.accelerRange);
+    return true;
+}
+
+void SelectDataDlg::ConfirmSelection()
+{
+    if (LoadExperiment(SelectedSlot()))
+        accept();
+}
+
+} // namespace quendral

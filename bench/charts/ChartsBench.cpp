@@ -1,0 +1,155 @@
+// Full redraw of the three chart panes for a 1,000,000-sample record, beside
+// a plain QPainter::drawPolyline of the same mapped points on canvases of the
+// same sizes. The redraw should stay within 1.5 × the plain polylines.
+#include "charts/ChartGeometry.h"
+#include "charts/PanePaint.h"
+#include "data/ExperimentKind.h"
+#include "platform/Fonts.h"
+#include "platform/QtSurface.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace quendral;
+
+namespace {
+
+constexpr int kSamples = 1'000'000;
+const Rect kDistanceClient{0, 0, 814, 294};
+const Rect kSmallClient{0, 0, 405, 294};
+constexpr PaneColours kColours{Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(0, 0, 0)};
+
+// A free fall with sensor noise, so that neighbouring samples differ.
+struct Fixture {
+    ExperimentRecord record;
+    SeriesRange velocityRange;
+    SeriesRange accelerRange;
+
+    Fixture()
+    {
+        record.experimentName = KindName(ExperimentKind::FreeFall);
+        record.sampleCount = kSamples;
+        record.halfCount = kSamples / 2;
+        std::uint32_t noise = 12345;
+        for (int i = 0; i < kSamples; ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            const double jitter = ((noise >> 8) % 1000) * 1e-6;
+            const double t = 0.5e-6 * i;
+            record.time.push_back(t);
+            record.disp1.push_back(0.05 + 4.9 * t * t + jitter);
+            record.disp2.push_back(0.0);
+            record.vel1.push_back(9.8 * t + jitter * 50);
+            record.vel2.push_back(0.0);
+            record.acc1.push_back(9.8 + jitter * 500);
+            record.acc2.push_back(0.0);
+        }
+        velocityRange = SeriesRange{5.0, 0.0};
+        accelerRange = SeriesRange{10.5, 0.0};
+    }
+};
+
+const Fixture& TheFixture()
+{
+    static const Fixture fixture;
+    return fixture;
+}
+
+QImage Canvas(const Rect& client)
+{
+    return QImage(client.width(), client.height(), QImage::Format_RGB32);
+}
+
+// Every sample mapped the way the curve maps it, with nothing left out.
+QPolygon MappedPoints(const ExperimentRecord& record, const std::vector<double>& values,
+                      const PaneGeometry& g, double valueTop)
+{
+    const double xScale = g.plotRect.width() / record.time.back();
+    const double yScale = g.plotRect.height() / valueTop;
+    QPolygon polygon;
+    polygon.reserve(kSamples);
+    for (int i = 0; i < kSamples; ++i)
+        if (const auto p = MapSample(record.time[i], values[i], g.origin, xScale, yScale))
+            polygon.append(QPoint(p->x, p->y));
+    return polygon;
+}
+
+void BM_FullRedrawOfThreePanes(benchmark::State& state)
+{
+    const Fixture& f = TheFixture();
+    QImage distance = Canvas(kDistanceClient);
+    QImage velocity = Canvas(kSmallClient);
+    QImage acceler = Canvas(kSmallClient);
+    for (auto _ : state) {
+        {
+            QPainter painter(&distance);
+            QtSurface surface(painter);
+            PaintDistancePane(surface, kDistanceClient, f.record, kColours, kOneBallScale);
+        }
+        {
+            QPainter painter(&velocity);
+            QtSurface surface(painter);
+            PaintVelocityPane(surface, kSmallClient, f.record, kColours, f.velocityRange);
+        }
+        {
+            QPainter painter(&acceler);
+            QtSurface surface(painter);
+            PaintAccelerPane(surface, kSmallClient, f.record, kColours, f.accelerRange);
+        }
+        benchmark::DoNotOptimize(distance.constBits());
+    }
+}
+
+void BM_PlainPolylinesOfTheSamePoints(benchmark::State& state)
+{
+    const Fixture& f = TheFixture();
+    PaneGeometry dg{kDistanceClient, DistancePlotRect(kDistanceClient), {}};
+    dg.origin = Point{dg.plotRect.left, dg.plotRect.bottom};
+    PaneGeometry vg{kSmallClient, VelocityPlotRect(kSmallClient), {}};
+    vg.origin = Point{vg.plotRect.left, ZeroLineY(vg.plotRect, f.velocityRange)};
+    PaneGeometry ag{kSmallClient, AccelerPlotRect(kSmallClient), {}};
+    ag.origin = Point{ag.plotRect.left, ZeroLineY(ag.plotRect, f.accelerRange)};
+    const QPolygon distancePoints = MappedPoints(f.record, f.record.disp1, dg, kOneBallScale);
+    const QPolygon velocityPoints =
+        MappedPoints(f.record, f.record.vel1, vg, RangeValueTop(f.velocityRange));
+    const QPolygon accelerPoints =
+        MappedPoints(f.record, f.record.acc1, ag, RangeValueTop(f.accelerRange));
+
+    QImage distance = Canvas(kDistanceClient);
+    QImage velocity = Canvas(kSmallClient);
+    QImage acceler = Canvas(kSmallClient);
+    const QPen pen(QColor(0, 0, 255), 1);
+    for (auto _ : state) {
+        for (auto [image, points] : {std::pair{&distance, &distancePoints},
+                                     std::pair{&velocity, &velocityPoints},
+                                     std::pair{&acceler, &accelerPoints}}) {
+            QPainter painter(image);
+            painter.setPen(pen);
+            painter.drawPolyline(*points);
+        }
+        benchmark::DoNotOptimize(distance.constBits());
+    }
+}
+
+BENCHMARK(BM_FullRedrawOfThreePanes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPolylinesOfTheSamePoints)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Text needs a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

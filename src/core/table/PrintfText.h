@@ -2,15 +2,22 @@
 
 #include <string>
 
+// Lets the compiler check the arguments against the literal format.
+#if defined(__GNUC__)
+#define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument) \
+    __attribute__((format(printf, formatIndex, firstArgument)))
+#else
+#define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument)
+#endif
+
 namespace quendral {
 
 /// printf-style formatting into a std::string, of any length. `format` must
 /// be a literal of the program: texts from files are appended, never used as
 /// the format.
-std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string PrintfText(const char* format, ...) QUENDRAL_PRINTF_FORMAT(1, 2);
 
 /// As PrintfText(), appending to `out`.
-void AppendPrintf(std::string& out, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void AppendPrintf(std::string& out, const char* format, ...) QUENDRAL_PRINTF_FORMAT(2, 3);
 
 } // namespace quendral

@@ -74,6 +74,8 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary)
 
 bool SaveFileWhole(const fs::path& target, std::string_view bytes)
 {
+    if (!target.has_filename())
+        return false;
     std::error_code error;
     fs::path destination = target;
     if (fs::is_symlink(target, error)) {

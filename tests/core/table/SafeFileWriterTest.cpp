@@ -99,6 +99,7 @@ TEST_F(SaveFileWhole_, PathsThatCannotBeWrittenFailAndChangeNothing)
         {"missing directory", m_dir / "absent" / "a.csv"},
         {"a directory", m_dir / "folder.csv"},
         {"empty path", fs::path()},
+        {"no file name", m_dir / ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,199 @@
+#include "DataFixture.h"
+#include "RecordingServices.h"
+#include "data/SelectDataDlg.h"
+#include "platform/Fonts.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+using namespace quendral;
+using namespace quendral::testing;
+
+namespace {
+
+constexpr int kSamples = 30;
+
+struct Loaded {
+    ExperimentRecord record;
+    SeriesRange velocityRange;
+    SeriesRange accelerRange;
+    ExperimentTarget Target() { return {record, velocityRange, accelerRange}; }
+};
+
+QString Utf8(const GbkText& text) { return QString::fromStdString(ToUtf8(text)); }
+
+} // namespace
+
+class SelectDataDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_services = RecordingServices {};
+    }
+
+    void groupsAndButtons()
+    {
+        Loaded loaded;
+        SelectDataDlg dialog(m_services, loaded.Target(), Dir());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("选择数据文件"));
+
+        QStringList captions;
+        for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+            captions << box->title();
+        QCOMPARE(captions, (QStringList {"直线运动实验", "单摆运动实验", "自由落体运动实验",
+                                         "动量守恒定律实验", "牛顿第二定律实验",
+                                         "能量守恒定律实验"}));
+        QCOMPARE(dialog.findChildren<QRadioButton*>().size(), 24);
+        QCOMPARE(dialog.SlotButton(0)->text(), QStringLiteral("实验1"));
+        QCOMPARE(dialog.SlotButton(23)->text(), QStringLiteral("实验4"));
+        // One radio group across all six boxes.
+        dialog.SlotButton(23)->click();
+        QCOMPARE(dialog.findChildren<QRadioButton*>().count(), 24);
+        int checked = 0;
+        for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            checked += button->isChecked();
+        QCOMPARE(checked, 1);
+        QCOMPARE(dialog.SelectedSlot(), 23);
+    }
+
+    void slotSixAtEveryOpening()
+    {
+        WriteDataFile(Dir(), 2, DataFileText("匀加速直线运动实验", "钢球", kSamples));
+        Loaded loaded;
+        for (int opening = 0; opening < 2; ++opening) {
+            SelectDataDlg dialog(m_services, loaded.Target(), Dir());
+            dialog.show();
+            QCOMPARE(dialog.SelectedSlot(), 6);
+            QVERIFY(dialog.SlotButton(6)->isChecked());
+            dialog.SlotButton(2)->click();
+            dialog.ConfirmSelection();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(Utf8(loaded.record.experimentName), QStringLiteral("匀加速直线运动实验"));
+    }
+
+    void lastSlotLoadsItsFileAndLeavesItAsStored()
+    {
+        WriteDataFile(Dir(), 23, DataFileText("能量守恒定律实验", "钢球", kSamples));
+        const std::string stored = ReadBytes(Dir() / "VelocityData23.txt");
+
+        Loaded loaded;
+        SelectDataDlg dialog(m_services, loaded.Target(), Dir());
+        dialog.show();
+        dialog.SlotButton(23)->click();
+        auto* confirm = dialog.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(confirm);
+        QCOMPARE(confirm->text(), QStringLiteral("确定"));
+        confirm->click();
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(m_services.messages.empty());
+        QCOMPARE(Utf8(loaded.record.experimentName), QStringLiteral("能量守恒定律实验"));
+        QCOMPARE(loaded.record.sampleCount, kSamples);
+        QCOMPARE(loaded.record.vel1.size(), size_t(kSamples));
+        QCOMPARE(dialog.dataLines().front(), GbkText::FromUtf8("数据文件:fixture.txt").bytes());
+        QCOMPARE(ReadBytes(Dir() / "VelocityData23.txt"), stored);
+    }
+
+    void failedLoadKeepsDialogOpenAndRecordUnchanged_data()
+    {
+        QTest::addColumn<QString>("firstLine"); // empty: no file at all
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing file") << QString() << true;
+        QTest::newRow("key without colon") << QStringLiteral("数据文件") << false;
+        QTest::newRow("other key") << QStringLiteral("数据:VelocityData06.txt") << false;
+        QTest::newRow("empty file") << QStringLiteral("<empty>") << false;
+    }
+
+    void failedLoadKeepsDialogOpenAndRecordUnchanged()
+    {
+        QFETCH(QString, firstLine);
+        QFETCH(bool, missing);
+        if (firstLine == QStringLiteral("<empty>"))
+            WriteDataFile(Dir(), 6, "");
+        else if (!missing)
+            WriteDataFile(Dir(), 6, DataFileText("单摆运动实验", "铝球", kSamples,
+                                                 firstLine.toStdString()));
+
+        Loaded loaded;
+        loaded.record.experimentName = GbkText::FromUtf8("自由落体运动实验");
+        loaded.record.sampleCount = 3;
+        loaded.record.time = {0.0, 0.1, 0.2};
+        loaded.velocityRange = {2.5, -0.5};
+
+        SelectDataDlg dialog(m_services, loaded.Target(), Dir());
+        dialog.show();
+        dialog.ConfirmSelection();
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected)); // not closed: still the initial result
+        QCOMPARE(m_services.messages.size(), size_t(1));
+        const RecordingServices::Message& message = m_services.messages.front();
+        if (missing) {
+            QCOMPARE(message.text, QStringLiteral("数据文件不存在,请重新下载完整的版本"));
+            QCOMPARE(message.caption, QStringLiteral("提示"));
+        } else {
+            QCOMPARE(message.text, QStringLiteral("数据文件遭到破坏,请重新下载!"));
+            QCOMPARE(message.caption, QStringLiteral("系统警告"));
+            QCOMPARE(message.icon, Services::MessageIcon::Warning);
+        }
+        QCOMPARE(Utf8(loaded.record.experimentName), QStringLiteral("自由落体运动实验"));
+        QCOMPARE(loaded.record.sampleCount, 3);
+        QCOMPARE(loaded.record.time.size(), size_t(3));
+        QCOMPARE(loaded.velocityRange.seriesMax, 2.5);
+
+        // The user may pick another slot and confirm again.
+        WriteDataFile(Dir(), 7, DataFileText("单摆运动实验", "铝球", kSamples,
+                                             "数据文件:ABC"));
+        dialog.SlotButton(7)->click();
+        dialog.ConfirmSelection();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Utf8(loaded.record.experimentName), QStringLiteral("单摆运动实验"));
+    }
+
+    void cancelAndEscLoadNothing()
+    {
+        WriteDataFile(Dir(), 6, DataFileText("单摆运动实验", "铝球", kSamples));
+        Loaded loaded;
+        SelectDataDlg dialog(m_services, loaded.Target(), Dir());
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
+
+        dialog.show();
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("取消"))
+                button->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(loaded.record.sampleCount, 0);
+        QVERIFY(dialog.dataLines().empty());
+    }
+
+private:
+    std::filesystem::path Dir() const { return m_dir->path().toStdString(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingServices m_services;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    InstallFontSubstitutes();
+    SelectDataDlgTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SelectDataDlgTest.moc"

@@ -68,4 +68,12 @@ inline constexpr std::array<std::string_view, 6> kMomentumPhaseTexts = {
 inline constexpr std::array<std::string_view, 4> kMomentumRowTexts = {
     "速度(m/s)", "加速度(m/ss)", "质量(kg)", "动量(kg*m/s)"};
 
+/// Titles and legends of the momentum analysis' velocity and momentum panes.
+inline constexpr std::string_view kMomentumTitle = "动量--时间函数";
+inline constexpr std::string_view kBall1VelocityLegend = "----球1速度";
+inline constexpr std::string_view kBall2VelocityLegend = "----球2速度";
+inline constexpr std::string_view kBall1MomentumLegend = "----球1动量";
+inline constexpr std::string_view kBall2MomentumLegend = "----球2动量";
+inline constexpr std::string_view kSystemMomentumLegend = "----系统动量";
+
 } // namespace quendral

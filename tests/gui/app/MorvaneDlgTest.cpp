@@ -1,0 +1,490 @@
+#include "DataFixture.h"
+#include "MemoryProfile.h"
+#include "RecordingServices.h"
+#include "app/IconButton.h"
+#include "app/MorvaneDlg.h"
+#include "app/Settings.h"
+#include "charts/AccelerRichEdit.h"
+#include "charts/DistanceRichEdit.h"
+#include "charts/VelocityRichEdit.h"
+#include "colour/SetThreeColorDlg.h"
+#include "colour/SetTwoColorDlg.h"
+#include "data/SelectDataDlg.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+
+using namespace quendral;
+using namespace quendral::testing;
+
+Q_DECLARE_METATYPE(quendral::AnalysisKind)
+
+namespace {
+
+constexpr int kClientWidth = 834;
+constexpr int kClientHeight = 662;
+constexpr int kStartupSlots = 23;
+const QString kMakerUrl = QStringLiteral("https://maker.example/quendral");
+const char* const kPendulumSummary = "项目:单摆运动实验,摆线长:1000.00mm,实验球:钢球20.00mm/32.60g";
+
+QRect ClientRect(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// ChartPane::geometry() is the chart's; the widget's place is QWidget's.
+QRect Placed(const QWidget* widget) { return widget->geometry(); }
+
+QPushButton* ButtonByText(QWidget* dialog, const QString& text)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
+void StoreColour(MemoryProfile& profile, int slot, int red, int green, int blue)
+{
+    const std::string prefix = std::to_string(slot);
+    profile.values[{kProfileSection, prefix + "Red"}] = red;
+    profile.values[{kProfileSection, prefix + "Green"}] = green;
+    profile.values[{kProfileSection, prefix + "Blue"}] = blue;
+}
+
+} // namespace
+
+class MorvaneDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_services = RecordingServices {};
+        m_profile = MemoryProfile {};
+    }
+
+    void layoutAtClientSize()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+        QCOMPARE(Placed(window->distancePane()), ClientRect(10, 20, 824, 314));
+        QCOMPARE(Placed(window->velocityPane()), ClientRect(10, 318, 415, 612));
+        QCOMPARE(Placed(window->accelerPane()), ClientRect(419, 318, 824, 612));
+        QCOMPARE(window->summaryLabel()->geometry(), ClientRect(10, 3, 824, 17));
+        QCOMPARE(window->button(1004)->geometry(), ClientRect(10, 620, 46, 656));
+        QCOMPARE(window->button(1005)->geometry().left(), 51);
+        QCOMPARE(window->button(1006)->geometry().left(), 92);
+        QCOMPARE(window->button(1009)->geometry(), ClientRect(788, 620, 824, 656));
+
+        // The free area (margins, splitter bars, the strip) is slot 3.
+        const QImage shot = window->grab().toImage();
+        const QColor purple(104, 58, 124);
+        for (QPoint free : {QPoint(5, 300), QPoint(300, 315), QPoint(416, 500), QPoint(400, 640),
+                            QPoint(829, 660)})
+            QCOMPARE(shot.pixelColor(free), purple);
+    }
+
+    void maximiseAndRestoreByDoubleClick()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+        QTest::mouseDClick(window->velocityPane(), Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(window->maximised().velocityMaximised);
+        QCOMPARE(Placed(window->velocityPane()),
+                 ClientRect(10, 20, kClientWidth - 10, kClientHeight - 50));
+        QVERIFY(window->velocityPane()->isVisible());
+        QVERIFY(!window->distancePane()->isVisible());
+        QVERIFY(!window->accelerPane()->isVisible());
+        QCOMPARE(window->grab().toImage().pixelColor(300, 316), window->velocityPane()->grab()
+                     .toImage().pixelColor(290, 296));
+
+        QTest::mouseDClick(window->velocityPane(), Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(!window->maximised().Any());
+        QCOMPARE(Placed(window->velocityPane()), ClientRect(10, 318, 415, 612));
+        QVERIFY(window->distancePane()->isVisible());
+        QVERIFY(window->accelerPane()->isVisible());
+    }
+
+    void splitterDrag_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<int>("bar"); // distance pane's bottom or velocity pane's right
+        QTest::newRow("horizontal, inside the band") << QPoint(300, 315) << QPoint(300, 200)
+                                                     << true << 200;
+        QTest::newRow("horizontal, 10 above the limit") << QPoint(300, 315) << QPoint(300, 160)
+                                                        << true << 170;
+        QTest::newRow("horizontal, below the window") << QPoint(300, 316) << QPoint(300, 900)
+                                                      << true << 462;
+        QTest::newRow("vertical, inside the band") << QPoint(416, 400) << QPoint(333, 400)
+                                                   << false << 333;
+        QTest::newRow("vertical, beyond the right limit") << QPoint(417, 400)
+                                                          << QPoint(800, 400) << false << 769;
+    }
+
+    void splitterDrag()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(QPoint, release);
+        QFETCH(bool, horizontal);
+        QFETCH(int, bar);
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, press);
+        QVERIFY(window->isDragging());
+        QVERIFY(window->trackingBar()->isVisible());
+        const QPoint inside = horizontal ? QPoint(300, 250) : QPoint(600, 400);
+        QTest::mouseMove(window.get(), inside);
+        const QRect expectedBar =
+            horizontal ? ClientRect(10, 248, 824, 252) : ClientRect(598, 318, 602, 612);
+        QCOMPARE(window->trackingBar()->geometry(), expectedBar);
+        // Outside the band the bar stays where it was.
+        QTest::mouseMove(window.get(), horizontal ? QPoint(300, 40) : QPoint(30, 400));
+        QCOMPARE(window->trackingBar()->geometry(), expectedBar);
+
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, release);
+        QVERIFY(!window->isDragging());
+        QVERIFY(!window->trackingBar()->isVisible());
+        if (horizontal) {
+            QCOMPARE(Placed(window->distancePane()).bottom() + 1, bar);
+            QCOMPARE(Placed(window->velocityPane()).top(), bar + 4);
+        } else {
+            QCOMPARE(Placed(window->velocityPane()).right() + 1, bar);
+            QCOMPARE(Placed(window->accelerPane()).left(), bar + 4);
+        }
+        if (release == QPoint(300, 200))
+            QCOMPARE(window->settings().fDistanceBottomScale, 180.0f / 588.0f);
+    }
+
+    void buttonsTakeTheirColoursFromSlot3()
+    {
+        StoreColour(m_profile, 3, 20, 200, 100);
+        auto window = ShowWindow();
+        const QStringList tips {"选择数据文件", "实验结果输出", "帮助系统,快捷键F6", "退出软件"};
+        const int ids[] = {1004, 1005, 1006, 1009};
+        for (int k = 0; k < 4; ++k) {
+            IconButton* button = window->button(ids[k]);
+            QCOMPARE(button->toolTip(), tips[k]);
+            QCOMPARE(button->normalColour(), QColor(20, 200, 100));
+            QCOMPARE(button->focusColour(), QColor(246, 170, 70));
+            QCOMPARE(button->hoverColour(), QColor(235, 55, 155));
+            // An icon covers the button's middle.
+            QVERIFY(button->grab().toImage().pixelColor(18, 18) != button->CurrentBackground());
+        }
+    }
+
+    void colourMenuOnlyOnTheStrip_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("strip") << QPoint(400, 640) << true;
+        QTest::newRow("strip's left end") << QPoint(128, 612) << true;
+        QTest::newRow("margin left of the first button") << QPoint(5, 640) << false;
+        QTest::newRow("between the first two buttons") << QPoint(48, 640) << false;
+        QTest::newRow("right margin") << QPoint(830, 640) << false;
+        QTest::newRow("splitter bar") << QPoint(300, 315) << false;
+    }
+
+    void colourMenuOnlyOnTheStrip()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, opens);
+        auto window = ShowWindow();
+        QTest::mouseClick(window.get(), Qt::RightButton, {}, point);
+        QCOMPARE(window->colourMenu() != nullptr, opens);
+        if (!opens)
+            return;
+        const QList<QAction*> actions = window->colourMenu()->actions();
+        QCOMPARE(actions.size(), 3);
+        QVERIFY(actions[0]->isSeparator());
+        QCOMPARE(actions[1]->text(), QStringLiteral("选择颜色"));
+        QVERIFY(actions[2]->isSeparator());
+        window->colourMenu()->close();
+    }
+
+    void colourCommandSetsSlots2And3()
+    {
+        auto window = ShowWindow();
+        QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(400, 640));
+        QVERIFY(window->colourMenu());
+        QAction* item = window->colourMenu()->actions()[1];
+
+        // Picking a colour and cancelling the dialog changes nothing.
+        m_services.colours.push_back(QColor(Qt::white));
+        WhenModal([](QWidget* modal) {
+            QVERIFY(qobject_cast<SetTwoColorDlg*>(modal));
+            ButtonByText(modal, QStringLiteral("背景颜色(B)"))->click();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        item->trigger();
+        QCOMPARE(m_services.colourRequests.back(), QColor(104, 58, 124));
+        QCOMPARE(window->settings().colorSlots[3], rgb::Make(104, 58, 124));
+
+        m_services.colours.push_back(QColor(Qt::white));
+        m_services.colours.push_back(QColor(0, 0, 128));
+        WhenModal([](QWidget* modal) {
+            ButtonByText(modal, QStringLiteral("背景颜色(B)"))->click();
+            ButtonByText(modal, QStringLiteral("前景颜色(&F)"))->click();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        window->SelectColour();
+        QCOMPARE(m_services.colourRequests.back(), QColor(255, 255, 0));
+        QCOMPARE(window->settings().colorSlots[3], rgb::Make(255, 255, 255));
+        QCOMPARE(window->settings().colorSlots[2], rgb::Make(0, 0, 128));
+        QCOMPARE(window->summaryLabel()->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(window->summaryLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(window->button(1004)->normalColour(), QColor(Qt::white));
+        QCOMPARE(window->button(1004)->hoverColour(), QColor(Qt::black));
+        QCOMPARE(window->grab().toImage().pixelColor(5, 300), QColor(Qt::white));
+
+        window.reset();
+        QCOMPARE(m_profile.values.at({kProfileSection, "3Green"}), 255);
+        QCOMPARE(m_profile.values.at({kProfileSection, "2Blue"}), 128);
+    }
+
+    void escapeLeavesTheWindowOpen()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        window->distancePane()->setFocus();
+        QTest::keyClick(window->distancePane(), Qt::Key_Escape);
+        QTest::keyClick(window->button(1009), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected)); // still the initial result
+        QVERIFY(m_services.openedDocuments.empty());
+    }
+
+    void functionKeysFromAPane()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        window->velocityPane()->setFocus();
+        QTest::keyClick(window->velocityPane(), Qt::Key_F8);
+        QCOMPARE(analyses.count(), 1);
+        QCOMPARE(analyses.takeFirst().at(0).value<AnalysisKind>(), AnalysisKind::SineFit);
+
+        QTest::keyClick(window->accelerPane(), Qt::Key_F6);
+        QCOMPARE(m_services.openedDocuments.size(), size_t(1));
+        QCOMPARE(m_services.openedDocuments[0],
+                 QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("Kestrune.html"))));
+
+        // The help button does the same; other keys do nothing of the window's.
+        window->button(1006)->click();
+        QCOMPARE(m_services.openedDocuments.size(), size_t(2));
+        QTest::keyClick(window->distancePane(), Qt::Key_F7);
+        QCOMPARE(analyses.count(), 0);
+    }
+
+    void startupRunsTheAnalysisOnceAndFocusesExit()
+    {
+        FillStartupSlots("动量守恒定律实验", "钢球#铝球");
+        auto window = std::make_unique<MorvaneDlg>(Environment());
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        window->show();
+        QTest::qWait(100);
+        QCOMPARE(analyses.count(), 1);
+        QCOMPARE(analyses.at(0).at(0).value<AnalysisKind>(), AnalysisKind::Momentum);
+        QCOMPARE(window->focusWidget(), window->button(1009));
+        QVERIFY(m_services.messages.empty());
+        QCOMPARE(window->summaryLabel()->text(),
+                 QStringLiteral("项目:动量守恒定律实验,球1:钢球20.00mm/32.60g,"
+                                "球2:铝球19.99mm/11.50g"));
+    }
+
+    void startupWithABadFile_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("missing") << true << QStringLiteral("数据文件不存在,请重新下载完整的版本")
+                                 << QStringLiteral("提示");
+        QTest::newRow("damaged") << false << QStringLiteral("数据文件遭到破坏,请重新下载!")
+                                 << QStringLiteral("系统警告");
+    }
+
+    void startupWithABadFile()
+    {
+        QFETCH(bool, missing);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        if (!missing)
+            FillStartupSlots("单摆运动实验", "钢球", "数据档案:x");
+
+        auto window = std::make_unique<MorvaneDlg>(Environment());
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        window->show();
+        QTest::qWait(60);
+        QCOMPARE(m_services.messages.size(), size_t(1));
+        QCOMPARE(m_services.messages[0].text, text);
+        QCOMPARE(m_services.messages[0].caption, caption);
+        QCOMPARE(window->summaryLabel()->text(), QStringLiteral("请点击打开按钮打开文件..."));
+        QCOMPARE(window->Record().sampleCount, 0);
+        QTest::keyClick(window.get(), Qt::Key_F8);
+        QCOMPARE(analyses.count(), 0);
+    }
+
+    void summaryLineInSlot2OnSlot3()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+        QLabel* label = window->summaryLabel();
+        QCOMPARE(label->text(), QString::fromUtf8(kPendulumSummary));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(label->palette().color(QPalette::Window), QColor(104, 58, 124));
+        QVERIFY(label->autoFillBackground());
+    }
+
+    void selectingADataFile()
+    {
+        FillStartupSlots("单摆运动实验");
+        WriteDataFile(Dir(), 23, DataFileText("能量守恒定律实验", "木球", 40));
+        auto window = ShowWindow();
+
+        // A damaged file: the dialog stays open, nothing changes; then cancel.
+        WriteDataFile(Dir(), 12, DataFileText("自由落体运动实验", "钢球", 40, "数据文件"));
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<SelectDataDlg*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->SelectedSlot(), 6);
+            dialog->SlotButton(12)->click();
+            dialog->ConfirmSelection();
+            QVERIFY(dialog->isVisible());
+            dialog->reject();
+        });
+        window->button(1004)->click();
+        QCOMPARE(m_services.messages.size(), size_t(1));
+        QCOMPARE(window->summaryLabel()->text(), QString::fromUtf8(kPendulumSummary));
+
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<SelectDataDlg*>(modal);
+            QCOMPARE(dialog->SelectedSlot(), 6);
+            dialog->SlotButton(23)->click();
+            dialog->ConfirmSelection();
+        });
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        window->button(1004)->click();
+        QCOMPARE(window->summaryLabel()->text(),
+                 QStringLiteral("项目:能量守恒定律实验,实验球:木球20.00mm/32.60g"));
+        QCOMPARE(window->Record().sampleCount, 40);
+        QCOMPARE(analyses.count(), 0); // no analysis runs by itself after a selection
+    }
+
+    void settingsReadOnceAndWrittenOnExit()
+    {
+        FillStartupSlots("单摆运动实验");
+        m_profile.values[{kProfileSection, "4Red"}] = 300;
+        m_profile.values[{kProfileSection, "fDistanceBottomScale"}] = 666;
+        auto window = ShowWindow(kMakerUrl);
+        QCOMPARE(window->distancePane()->colours().curveColour, rgb::Make(44, 0, 255));
+        QCOMPARE(window->velocityPane()->colours().backgroundColour, rgb::Make(0, 0, 0));
+        QCOMPARE(window->settings().fDistanceBottomScale, 0.666f);
+        QCOMPARE(Placed(window->distancePane()).height(), 391); // trunc(588 × 0.666)
+
+        // The velocity pane's own colour command, through the three-colour dialog.
+        m_services.colours.push_back(QColor(9, 8, 7));
+        WhenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<SetThreeColorDlg*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->curveColour(), rgb::Make(217, 252, 255));
+            QCOMPARE(dialog->backgroundColour(), rgb::Make(0, 0, 0));
+            ButtonByText(modal, QStringLiteral("坐标颜色"))->click();
+            dialog->accept();
+        });
+        window->velocityPane()->ChooseColours();
+        QCOMPARE(window->velocityPane()->colours().axisColour, rgb::Make(9, 8, 7));
+
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_profile.writes, 0); // nothing during the run
+        QVERIFY(m_services.openedDocuments.empty());
+
+        window.reset();
+        QCOMPARE(m_profile.writes, 13 * 3 + 2);
+        const auto stored = [this](const char* key) {
+            return m_profile.values.at({kProfileSection, key});
+        };
+        QCOMPARE(stored("4Red"), 44);
+        QCOMPARE(stored("9Red"), 9);
+        QCOMPARE(stored("9Green"), 8);
+        QCOMPARE(stored("9Blue"), 7);
+        QCOMPARE(stored("8Red"), 0);
+        QCOMPARE(stored("1Blue"), 173);
+        QCOMPARE(stored("fDistanceBottomScale"), 666);
+        QCOMPARE(stored("fVelocityRightScale"), 500);
+        QCOMPARE(m_services.openedDocuments, std::vector<QUrl> {QUrl(kMakerUrl)});
+    }
+
+    void exitButtonEndsTheRun_data()
+    {
+        QTest::addColumn<QString>("makerUrl");
+        QTest::newRow("maker page set") << kMakerUrl;
+        QTest::newRow("no maker page") << QString();
+    }
+
+    void exitButtonEndsTheRun()
+    {
+        QFETCH(QString, makerUrl);
+        auto window = std::make_unique<MorvaneDlg>(Environment(makerUrl));
+        QTimer::singleShot(50, window->button(1009), &QPushButton::click);
+        QCOMPARE(window->exec(), int(QDialog::Rejected));
+        window.reset();
+        QCOMPARE(m_services.openedDocuments.size(), size_t(makerUrl.isEmpty() ? 0 : 1));
+        QVERIFY(m_profile.flushes == 1);
+    }
+
+private:
+    std::filesystem::path Dir() const { return m_dir->path().toStdString(); }
+
+    MorvaneDlg::Environment Environment(const QString& makerUrl = {})
+    {
+        return {m_services, m_profile, Dir(), makerUrl};
+    }
+
+    void FillStartupSlots(const std::string& kind, const std::string& balls = "钢球",
+                          const std::string& firstLine = "数据文件:fixture.txt")
+    {
+        for (int slot = 0; slot < kStartupSlots; ++slot)
+            WriteDataFile(Dir(), slot, DataFileText(kind, balls, 40, firstLine));
+    }
+
+    std::unique_ptr<MorvaneDlg> ShowWindow(const QString& makerUrl = {})
+    {
+        auto window = std::make_unique<MorvaneDlg>(Environment(makerUrl));
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return window;
+        QTest::qWait(30); // the start-up timer and the first placement
+        window->resize(kClientWidth, kClientHeight);
+        return window;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingServices m_services;
+    MemoryProfile m_profile;
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    InstallFontSubstitutes();
+    MorvaneDlgTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MorvaneDlgTest.moc"

@@ -1,0 +1,162 @@
+#include "charts/ChartFrame.h"
+#include "platform/Fonts.h"
+#include "platform/QtSurface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace quendral;
+
+namespace {
+
+constexpr Colour kInk = Rgb(200, 30, 40);
+const QRgb kInkRgb = qRgb(200, 30, 40);
+const QRgb kPaper = qRgb(255, 255, 255);
+
+QImage Paper()
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(kPaper);
+    return image;
+}
+
+// Bounding box of every pixel that is not paper.
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kPaper)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+class QtSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void fillsExactlyTheRectangle();
+    void linesLandOnTheirPixels();
+    void dottedPenLeavesGaps();
+    void textStaysInItsCell();
+    void verticalTextRunsUpFromItsStart();
+    void underlineSitsBelowTheText();
+};
+
+void QtSurfaceTest::fillsExactlyTheRectangle()
+{
+    QImage image = Paper();
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        surface.FillRect(Rect{10, 20, 30, 25}, kInk);
+    }
+    QCOMPARE(InkBounds(image), QRect(QPoint(10, 20), QPoint(29, 24)));
+    QCOMPARE(image.pixel(10, 20), kInkRgb);
+}
+
+void QtSurfaceTest::linesLandOnTheirPixels()
+{
+    QImage image = Paper();
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        surface.SelectPen(Pen{PenStyle::Solid, 1, kInk});
+        surface.MoveTo(Point{10, 50});
+        surface.LineTo(Point{60, 50});
+        const Point corner[] = {{100, 100}, {100, 150}, {150, 150}};
+        surface.Polyline(corner, 3);
+    }
+    for (int x = 10; x < 60; ++x)
+        QCOMPARE(image.pixel(x, 50), kInkRgb);
+    QCOMPARE(image.pixel(30, 49), kPaper);
+    QCOMPARE(image.pixel(30, 51), kPaper);
+    QCOMPARE(image.pixel(100, 125), kInkRgb);
+    QCOMPARE(image.pixel(101, 125), kPaper);
+    QCOMPARE(image.pixel(125, 150), kInkRgb);
+    // No antialiasing: only ink and paper.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY(image.pixel(x, y) == kPaper || image.pixel(x, y) == kInkRgb);
+}
+
+void QtSurfaceTest::dottedPenLeavesGaps()
+{
+    QImage image = Paper();
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        surface.SelectPen(Pen{PenStyle::Dotted, 1, kInk});
+        surface.MoveTo(Point{0, 10});
+        surface.LineTo(Point{120, 10});
+    }
+    int inked = 0;
+    for (int x = 0; x < 120; ++x)
+        inked += image.pixel(x, 10) == kInkRgb;
+    QVERIFY2(inked > 40 && inked < 80, qPrintable(QString::number(inked)));
+}
+
+void QtSurfaceTest::textStaysInItsCell()
+{
+    QImage image = Paper();
+    Size extent;
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        surface.SelectFont(LabelFont(12, kLabelFace, false));
+        surface.SetTextColour(kInk);
+        extent = surface.TextExtent("速度(m/s)");
+        surface.DrawText(Point{20, 40}, "速度(m/s)");
+    }
+    QCOMPARE(extent.height, 12);
+    QVERIFY(extent.width > 30 && extent.width < 90);
+    const QRect ink = InkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    // Glyphs may overhang their cell by a pixel or two.
+    QVERIFY2(QRect(18, 37, extent.width + 4, 12 + 6).contains(ink),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+void QtSurfaceTest::verticalTextRunsUpFromItsStart()
+{
+    QImage image = Paper();
+    int width = 0;
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        surface.SelectFont(LabelFont(12, kLabelFace, true));
+        surface.SetTextColour(kInk);
+        width = surface.TextExtent("时间(毫秒)").width;
+        surface.DrawText(Point{100, 150}, "时间(毫秒)");
+    }
+    const QRect ink = InkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    // Turned 90° counter-clockwise: the cell lies right of x and above y.
+    QVERIFY(ink.left() >= 98 && ink.right() <= 100 + 14);
+    QVERIFY(ink.bottom() <= 152 && ink.top() >= 150 - width - 3);
+    QVERIFY(ink.height() > ink.width());
+}
+
+void QtSurfaceTest::underlineSitsBelowTheText()
+{
+    QImage image = Paper();
+    FontSpec font = LabelFont(20, kLabelFace, false);
+    font.underline = true;
+    {
+        QPainter painter(&image);
+        QtSurface surface(painter);
+        surface.SelectFont(font);
+        surface.SetTextColour(kInk);
+        surface.DrawText(Point{10, 10}, "标题");
+    }
+    // 10 + trunc(20 · 1.1) = 32.
+    QCOMPARE(image.pixel(15, 32), kInkRgb);
+    QCOMPARE(image.pixel(15, 33), kPaper);
+}
+
+QTEST_MAIN(QtSurfaceTest)
+#include "QtSurfaceTest.moc"

@@ -353,9 +353,10 @@ void MorvaneDlg::TrackPointer(QObject* target, const QPoint& globalPos)
         shape = Qt::SizeHorCursor;
     else if (m_overHorzSplit)
         shape = Qt::SizeVerCursor;
-    else if (!m_overChild)
+    else if (!m_overChild) {
+        unsetCursor();
         return;
-    m_currentCursor = shape;
+    }
     setCursor(shape);
 }
 

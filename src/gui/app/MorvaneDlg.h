@@ -150,7 +150,6 @@ private:
     bool m_dragging = false;
     SplitterKind m_dragKind = SplitterKind::Horizontal;
     TrackingBar m_trackingBar;
-    Qt::CursorShape m_currentCursor = Qt::ArrowCursor;
     bool m_placedOnScreen = false;
 
     ExperimentRecord m_record;

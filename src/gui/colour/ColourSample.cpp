@@ -15,6 +15,15 @@ QLineEdit* CreateColourEdit(QWidget* parent)
     return edit;
 }
 
+void SetSampleText(QLineEdit& edit, const QString& text)
+{
+    // Room for the frame and the edit's own text margins on both sides.
+    constexpr int kFrameAllowance = 16;
+    edit.setText(text);
+    edit.setCursorPosition(0);
+    edit.setMinimumWidth(QFontMetrics(edit.font()).horizontalAdvance(text) + kFrameAllowance);
+}
+
 void ShowSwatch(QLineEdit& edit, std::uint32_t colour)
 {
     QPalette palette = edit.palette();

@@ -11,6 +11,10 @@ namespace quendral {
 /// or a sample (text in one colour on another).
 QLineEdit* CreateColourEdit(QWidget* parent);
 
+/// Sets the edit's text, shown from its start, and widens the edit so that
+/// the whole text fits.
+void SetSampleText(QLineEdit& edit, const QString& text);
+
 /// Shows `colour` behind the edit's text; the text keeps its default colour.
 void ShowSwatch(QLineEdit& edit, std::uint32_t colour);
 

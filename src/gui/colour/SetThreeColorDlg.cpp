@@ -118,12 +118,12 @@ void SetThreeColorDlg::ShowColours()
 void SetThreeColorDlg::RefreshSample()
 {
     const QString blanks(kSwatchBlanks, QLatin1Char(' '));
-    m_curveSwatch->setText(blanks);
-    m_backgroundSwatch->setText(blanks);
-    m_axisSwatch->setText(blanks);
+    SetSampleText(*m_curveSwatch, blanks);
+    SetSampleText(*m_backgroundSwatch, blanks);
+    SetSampleText(*m_axisSwatch, blanks);
     m_sampleText->setFont(SampleFont(kSampleHeight, kSampleWidth));
-    m_sampleText->setText(QString::fromLatin1(kSampleText));
-    m_sampleLine->setText(QString(kSampleLineDashes, QLatin1Char('-')));
+    SetSampleText(*m_sampleText, QString::fromLatin1(kSampleText));
+    SetSampleText(*m_sampleLine, QString(kSampleLineDashes, QLatin1Char('-')));
     ShowColours();
 }
 

@@ -100,10 +100,10 @@ void SetTwoColorDlg::ShowColours()
 void SetTwoColorDlg::RefreshSample()
 {
     m_sampleText->setFont(SampleFont(kSampleHeight, kSampleWidth));
-    m_sampleText->setText(QString::fromLatin1(kSampleText));
+    SetSampleText(*m_sampleText, QString::fromLatin1(kSampleText));
     const QString blanks(kSwatchBlanks, QLatin1Char(' '));
-    m_foregroundSwatch->setText(blanks);
-    m_backgroundSwatch->setText(blanks);
+    SetSampleText(*m_foregroundSwatch, blanks);
+    SetSampleText(*m_backgroundSwatch, blanks);
     ShowColours();
 }
 

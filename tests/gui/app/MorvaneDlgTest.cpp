@@ -168,6 +168,20 @@ private slots:
             QCOMPARE(window->settings().fDistanceBottomScale, 180.0f / 588.0f);
     }
 
+    void sizingCursorsOverTheBars()
+    {
+        auto window = ShowWindow();
+        const std::pair<QPoint, Qt::CursorShape> moves[] = {
+            {QPoint(300, 315), Qt::SizeVerCursor}, {QPoint(416, 500), Qt::SizeHorCursor},
+            {QPoint(5, 300), Qt::ArrowCursor},     {QPoint(300, 316), Qt::SizeVerCursor},
+            {QPoint(400, 640), Qt::ArrowCursor},
+        };
+        for (const auto& [point, shape] : moves) {
+            QTest::mouseMove(window.get(), point);
+            QCOMPARE(window->cursor().shape(), shape);
+        }
+    }
+
     void buttonsTakeTheirColoursFromSlot3()
     {
         StoreColour(m_profile, 3, 20, 200, 100);

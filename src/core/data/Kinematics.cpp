@@ -2,6 +2,8 @@
 
 #include "ExperimentKind.h"
 
+#include <algorithm>
+
 namespace quendral {
 namespace {
 
@@ -55,7 +57,12 @@ MaxMin FindMaxMin(const double* values, int count, bool includeZero)
 void DeriveKinematics(ExperimentRecord& record, SeriesRange& velocityRange,
                       SeriesRange& accelerRange)
 {
-    const int n = record.sampleCount;
+    // Size every series to the sample count, so a record assembled by hand
+    // (a tool, a test) derives as safely as one the parser filled.
+    const int n = std::max(record.sampleCount, 0);
+    for (auto* series : {&record.time, &record.disp1, &record.disp2, &record.vel1, &record.vel2,
+                         &record.acc1, &record.acc2})
+        series->resize(static_cast<size_t>(n), 0.0);
 
     if (IsMomentum(record)) {
         const MaxMin ball1 = FindMaxMin(record.disp1.data(), n, false);

@@ -23,7 +23,8 @@ struct SeriesRange {
 MaxMin FindMaxMin(const double* values, int count, bool includeZero);
 
 /// Derives vel1/vel2/acc1/acc2 by forward differences from time and the
-/// displacements; for a collision record first shifts both displacements to a
+/// displacements (every series is first sized to sampleCount, missing values
+/// reading as 0); for a collision record first shifts both displacements to a
 /// common zero and sets dispSpan. Updates both pane ranges when sampleCount > 10.
 void DeriveKinematics(ExperimentRecord& record, SeriesRange& velocityRange,
                       SeriesRange& accelerRange);

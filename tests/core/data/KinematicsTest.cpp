@@ -122,3 +122,24 @@ TEST(DeriveKinematics, EqualTimesStoreNonFiniteValuesAsTheyAre)
 
 } // namespace
 } // namespace quendral
+
+namespace quendral {
+namespace {
+
+TEST(DeriveKinematics, SizesSeriesOfAHandBuiltRecord)
+{
+    ExperimentRecord r;
+    r.sampleCount = 3;
+    r.time = {0.0, 0.5};
+    r.disp1 = {0.0, 1.0, 3.0, 99.0};
+    SeriesRange v, a;
+    DeriveKinematics(r, v, a);
+    for (const auto* series : {&r.time, &r.disp1, &r.disp2, &r.vel1, &r.acc2})
+        EXPECT_EQ(series->size(), 3u);
+    // The missing third time reads as 0.
+    EXPECT_DOUBLE_EQ(r.vel1[0], 2.0);
+    EXPECT_DOUBLE_EQ(r.vel1[1], -4.0);
+}
+
+} // namespace
+} // namespace quendral

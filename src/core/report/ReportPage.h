@@ -1,0 +1,86 @@
+#pragma once
+
+#include "analysis/FitResults.h"
+#include "charts/ChartTypes.h"
+#include "charts/PanePaint.h"
+#include "charts/Surface.h"
+#include "data/ExperimentRecord.h"
+#include "report/ReportTexts.h"
+#include "report/TableCells.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quendral {
+
+/// Sizes of the report page, derived from its rectangle. Font sizes are in
+/// tenths of a point, the rest in device pixels.
+struct PageMetrics {
+    int titleSize = 0;
+    int textSize = 0;
+    int smallSize = 0;
+    int margin = 0;
+    int titleTop = 0;
+    int bottomMargin = 0;
+    int gap = 0;
+};
+
+/// The metrics of a page rectangle: one set of proportions for a printer
+/// page, another for the screen.
+PageMetrics ComputePageMetrics(const Rect& pageRect, bool printing);
+
+/// Rows of the sample table: 40 sampled rows and the last sample.
+inline constexpr int kTableRows = 41;
+
+/// The sample each table row shows, −1 for an empty row: row r < 40 shows
+/// sample r·step when it exists, step = n/40 rounded (1 up to 41 samples);
+/// row 40 always the last sample. All empty for n ≤ 0.
+std::array<int, kTableRows> TableSampleRows(int sampleCount);
+
+/// A table number as the page prints it: "%.5f" from 0 up, "%.4f" below.
+std::string ReportCellText(double value);
+
+/// The header texts of the sample table for an experiment name (UTF-8).
+std::vector<std::string> TableHeaderTexts(std::string_view experimentName);
+
+/// Where the table and the charts go.
+struct PageLayout {
+    PageMetrics metrics;
+    /// Bottom of the title's underline, and the tops of the three lines of
+    /// the information block.
+    int titleBottom = 0;
+    int infoRow1 = 0;
+    int infoRow2 = 0;
+    int infoRow3 = 0;
+    /// x where the second column of the information block starts.
+    int column2 = 0;
+    Rect table;
+    int rowHeight = 0;
+    int columnWidth = 0;
+    std::array<Rect, 3> charts{};
+    /// x of the value numbers beside every chart's vertical axis.
+    int numbersX = 0;
+};
+
+/// Everything the page draws from.
+struct ReportPageData {
+    const ReportTexts& texts;
+    const TableCells& cells;
+    const ExperimentRecord& record;
+    const FitResults& fits;
+    /// Top of the one-ball displacement chart, m.
+    double oneBallScale = kOneBallScale;
+};
+
+/// Draws the one-page experiment report into `pageRect`: the title, the
+/// information block, the table of 41 selected samples in the left third,
+/// three charts (or two and the Newton diagram) to its right and the footer
+/// under them. Positions are measured from (0, 0) of the surface, the page
+/// rectangle giving the sizes and the charts' right edge. Draws only; the
+/// caller opens and closes a print job around it. Returns the layout used.
+PageLayout RenderPage(const Rect& pageRect, Surface& surface, bool printing,
+                      const ReportPageData& data);
+
+} // namespace quendral

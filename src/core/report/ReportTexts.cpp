@@ -1,0 +1,163 @@
+#include "report/ReportTexts.h"
+
+#include "analysis/AnalysisConstants.h"
+#include "analysis/Collision.h"
+#include "analysis/FitTexts.h"
+#include "analysis/LeastSquares.h"
+#include "analysis/RecordSamples.h"
+#include "analysis/SineEstimate.h"
+#include "data/DataFile.h"
+#include "data/ExperimentKind.h"
+#include "table/PrintfText.h"
+
+#include <limits>
+
+namespace quendral {
+namespace {
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+// Stored masses (0.01 g) and diameters (0.01 mm) over this give g and mm.
+constexpr double kStoredPerDisplayUnit = 100.0;
+constexpr std::string_view kSevenSpaces = "       ";
+
+std::string Signed(double value)
+{
+    return FormatTerm(value, value, "");
+}
+
+void Unfit(ParabolaFit& fit)
+{
+    fit.c0 = fit.c1 = fit.c2 = kNotANumber;
+}
+
+void LineTexts(const LineFit& fit, ReportTexts& texts)
+{
+    texts.formulaS = "S=" + FormatFixed(fit.intercept) + Signed(fit.slope) + "*t";
+    texts.formulaV = "V=" + Signed(fit.slope);
+    texts.formulaA = "a=0";
+}
+
+void ParabolaTexts(const ParabolaFit& fit, ReportTexts& texts)
+{
+    texts.formulaS = "S=" + FormatFixed(fit.c0) + Signed(fit.c1) + "*t" + Signed(fit.c2) + "*t*t";
+    texts.formulaV = "V=" + Signed(fit.c1) + Signed(2 * fit.c2) + "*t";
+    texts.formulaA = "a=" + Signed(2 * fit.c2);
+}
+
+void SineTexts(const SineFit& sine, int pendulumLength, ReportTexts& texts)
+{
+    const double omega = kTwoPi * sine.frequency;
+    const std::string argument = "(" + FormatFixed(omega) + "*t" + Signed(sine.phase) + ")";
+    texts.formulaS = "S=" + FormatFixed(sine.offset) + PrintfText("+%f", sine.amplitude) + "sin" +
+                     argument;
+    texts.formulaV = "V=" + FormatFixed(omega * sine.amplitude) + "cos" + argument;
+    texts.formulaA = "a=" + PrintfText("-%f", omega * (omega * sine.amplitude)) + "sin" + argument;
+    const double gravity = pendulumLength * kTwoPiSquared / kStoredUnitsPerSiUnit *
+                           sine.frequency * sine.frequency;
+    texts.extraText = PrintfText("摆线长度:%.2fmm,单摆频率:%fHz,",
+                                 pendulumLength / kStoredPerDisplayUnit, sine.frequency) +
+                      PrintfText("重力加速度:%fm/ss", gravity);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t found; (found = text.find(from, start)) != std::string::npos;
+         start = found + from.size())
+        out.append(text, start, found - start).append(to);
+    out.append(text, start);
+    return out;
+}
+
+} // namespace
+
+std::string_view FitMethodText(const ExperimentRecord& record)
+{
+    const auto kind = kindOf(record);
+    if (kind == ExperimentKind::Pendulum)
+        return kSineFitMethod;
+    if (kind == ExperimentKind::UniformMotion)
+        return kLineFitMethod;
+    return kParabolaFitMethod;
+}
+
+ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& results)
+{
+    ResultOutput output;
+    ReportTexts& texts = output.texts;
+    texts.experimentName = ToUtf8(record.experimentName);
+    texts.fitMethod = FitMethodText(record);
+
+    const int count = UsableSampleCount(record);
+    if (count <= 0) {
+        output.fits = results;
+        return output;
+    }
+
+    const auto kind = kindOf(record);
+    FitResults& fits = output.fits;
+    if (kind == ExperimentKind::UniformMotion) {
+        results.line = FitLine(record.disp1.data(), record.time.data(), count);
+        fits = results;
+        if (results.line.failed)
+            fits.line.intercept = fits.line.slope = kNotANumber;
+        else
+            LineTexts(results.line, texts);
+    } else if (kind == ExperimentKind::Pendulum) {
+        SineFit sine = results.sine;
+        CrossingList crossings{};
+        const bool measured =
+            FitSine(record.disp1.data(), record.time.data(), count, sine, crossings);
+        if (measured)
+            results.sine = sine;
+        fits = results;
+        if (measured) {
+            SineTexts(sine, record.pendulumLength, texts);
+        } else {
+            fits.sine.offset = fits.sine.amplitude = kNotANumber;
+            fits.sine.frequency = fits.sine.phase = kNotANumber;
+        }
+    } else if (kind == ExperimentKind::MomentumConservation) {
+        const bool fitted = FitCollision(record, results);
+        fits = results;
+        for (ParabolaFit* fit :
+             {&fits.ball1Before, &fits.ball1After, &fits.ball2Before, &fits.ball2After}) {
+            if (!fitted || fit->failed)
+                Unfit(*fit);
+        }
+    } else {
+        results.parabola = FitParabola(record.disp1.data(), record.time.data(), count);
+        fits = results;
+        if (results.parabola.failed)
+            Unfit(fits.parabola);
+        else
+            ParabolaTexts(results.parabola, texts);
+    }
+    return output;
+}
+
+std::string BallTextPiece(const ExperimentRecord& record, std::size_t index)
+{
+    const std::vector<std::string> pieces = SplitString(record.ballText.bytes(), '#');
+    return index < pieces.size() ? ToUtf8(GbkText(pieces[index])) : std::string();
+}
+
+std::string BallSummaryText(const ExperimentRecord& record)
+{
+    const double grams1 = record.ballMass1 / kStoredPerDisplayUnit;
+    if (IsMomentum(record)) {
+        const double grams2 = record.ballMass2 / kStoredPerDisplayUnit;
+        return "球1:" + BallTextPiece(record, 0) + PrintfText("%.2fg        ", grams1) + "球2:" +
+               BallTextPiece(record, 1) + PrintfText("%.2fg", grams2);
+    }
+    const double millimetres = record.ballDiameter1 / kStoredPerDisplayUnit;
+    return "实验球:" + BallTextPiece(record, 0) + PrintfText("%.2fmm/%.2fg", millimetres, grams1);
+}
+
+std::string ReportBallSummary(std::string_view summary)
+{
+    return ReplaceAll(ReplaceAll(std::string(summary), kSevenSpaces, ""), " ", ",");
+}
+
+} // namespace quendral

@@ -22,6 +22,7 @@ namespace quendral {
 
 class AccelerRichEdit;
 class ChartPane;
+struct FitDisplay;
 class DistanceRichEdit;
 class IconButton;
 class Services;
@@ -135,6 +136,8 @@ private:
     void CopyPaneColoursBack();
     void PlaceTrackingBar();
     ChartPane* Pane(PaneId pane) const;
+    /// The velocity and acceleration panes redrawn with a fit's series.
+    void ShowFitOverlays(const FitDisplay& display);
 
     Services& m_services;
     Profile& m_profile;

@@ -62,6 +62,11 @@ void ChartPane::DrawOver(const std::function<void(Surface&)>& draw)
     update();
 }
 
+void ChartPane::DrawAnalysis(const std::function<void(const PaneTarget&)>& draw)
+{
+    DrawOver([&](Surface& surface) { draw(PaneTarget{surface, m_geometry, m_colours}); });
+}
+
 void ChartPane::ChooseColours()
 {
     if (const std::optional<PaneColours> chosen = m_host.ChoosePaneColours(m_pane, m_colours))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaneHost.h"
+#include "charts/AnalysisDrawing.h"
 #include "charts/ChartTypes.h"
 
 #include <QImage>
@@ -41,6 +42,11 @@ public:
     /// Runs `draw` on a surface over the canvas (a pending redraw happens
     /// first), then schedules the display. For grid and analysis overlays.
     void DrawOver(const std::function<void(Surface&)>& draw);
+
+    /// DrawOver() for an analysis: `draw` gets the canvas with the pane's
+    /// geometry and colours, and may move the zero line and the plot's edges
+    /// for its chart; the pane keeps them until its next redraw.
+    void DrawAnalysis(const std::function<void(const PaneTarget&)>& draw);
 
     /// Geometry of the last redraw. An analysis may change it for its own
     /// drawing; the next redraw recomputes it.

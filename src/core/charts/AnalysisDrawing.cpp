@@ -1,0 +1,200 @@
+#include "charts/AnalysisDrawing.h"
+
+#include "charts/ChartFrame.h"
+#include "charts/ChartGeometry.h"
+#include "charts/ClippedPolyline.h"
+#include "charts/PanePaint.h"
+#include "data/Kinematics.h"
+
+namespace quendral {
+
+namespace {
+
+constexpr std::string_view kVelocityTitle = "速度--时间函数";
+constexpr std::string_view kAccelerTitle = "加速度--时间函数";
+
+// The equation sits just inside the plot's top edge; the overlay texts a
+// little lower, clear of the frame line.
+constexpr int kEquationTop = 2;
+constexpr int kOverlayTextTop = 4;
+constexpr int kLegendTop = 2;
+// The energy legends, left to right from the plot's left edge.
+constexpr int kEnergyLegendOffsets[] = {10, 90, 170};
+
+Rect ShrunkByOne(const Rect& r) { return Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}; }
+
+// The common part of the two overlays: zero line from the series' range,
+// background, axes, the curve and its text.
+void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
+                      const std::vector<double>& series, std::string_view text,
+                      std::string_view title, int scaleMode, bool moveLeftEdge)
+{
+    const int count = DrawableCount(record, series);
+    if (count <= 0)
+        return;
+    const MaxMin range = FindMaxMin(series.data(), count, true);
+    const SeriesRange seriesRange{range.maximum, range.minimum};
+    PaneGeometry& g = pane.geometry;
+    g.origin.y = ZeroLineY(g.plotRect, seriesRange);
+    pane.surface.FillRect(g.clientRect, pane.colours.backgroundColour);
+    if (moveLeftEdge) {
+        g.plotRect.left = g.clientRect.left + kAnalysisLeftMargin;
+        g.origin.x = g.plotRect.left;
+    }
+    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour, title);
+    DrawPaneSeries(pane, record, series, pane.colours.curveColour, RangeValueTop(seriesRange),
+                    scaleMode, g.origin);
+    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kOverlayTextTop, text,
+                    pane.colours.curveColour);
+}
+
+} // namespace
+
+void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
+                    const std::vector<double>& series, Colour colour, double valueTop,
+                    int scaleMode, Point origin)
+{
+    const int count = DrawableCount(record, series);
+    if (count <= 0)
+        return;
+    const PaneGeometry& g = pane.geometry;
+    DrawCurve(g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
+              series.data(), record.time.data(), count, valueTop, scaleMode);
+}
+
+void DrawLegend(Surface& surface, const Rect& plotRect, int offset, std::string_view text,
+                Colour colour)
+{
+    surface.SetTextColour(colour);
+    surface.DrawText(Point{plotRect.left + offset, plotRect.top + kLegendTop}, text);
+}
+
+void DrawCentredText(Surface& surface, const Rect& plotRect, int y, std::string_view text,
+                     Colour colour)
+{
+    if (text.empty())
+        return;
+    surface.SetTextColour(colour);
+    const int width = surface.TextExtent(text).width;
+    surface.DrawText(Point{plotRect.left + (plotRect.width() - width) / 2, y}, text);
+}
+
+void DrawFitLine(Surface& surface, Point origin, const Rect& plotRect, const LineFit& fit,
+                 const double* times, int count, double valueTop, Colour colour)
+{
+    if (count <= 0)
+        return;
+    ClippedPolyline line(origin, plotRect, plotRect.width() / times[count - 1],
+                         plotRect.height() / valueTop);
+    for (int i = 0; i < count; ++i)
+        line.Add(times[i], fit.intercept + fit.slope * times[i]);
+    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});
+    line.Draw(surface);
+    surface.SelectPen(previous);
+}
+
+void RedrawMeasurement(const PaneTarget& pane, const ExperimentRecord& record, double valueTop)
+{
+    pane.surface.FillRect(ShrunkByOne(pane.geometry.plotRect), pane.colours.backgroundColour);
+    DrawPaneSeries(pane, record, record.disp1, pane.colours.curveColour, valueTop,
+                    kTimeScaleOnly, pane.geometry.origin);
+}
+
+void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
+                         const LineAnalysis& analysis, double oneBallScale)
+{
+    RedrawMeasurement(pane, record, oneBallScale);
+    const PaneGeometry& g = pane.geometry;
+    if (!analysis.fit.failed)
+        DrawFitLine(pane.surface, g.origin, g.plotRect, analysis.fit, record.time.data(),
+                    DrawableCount(record, record.time), oneBallScale, kFitColour);
+    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
+                    analysis.display.equation, kFitColour);
+}
+
+void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
+                             const std::vector<double>& fitted, std::string_view equation,
+                             double oneBallScale)
+{
+    RedrawMeasurement(pane, record, oneBallScale);
+    const PaneGeometry& g = pane.geometry;
+    DrawPaneSeries(pane, record, fitted, kFitColour, oneBallScale, kTimeScaleOnly, g.origin);
+    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation,
+                    kFitColour);
+}
+
+void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
+                         const SineAnalysis& analysis, double oneBallScale)
+{
+    RedrawMeasurement(pane, record, oneBallScale);
+    const PaneGeometry& g = pane.geometry;
+    const int count = DrawableCount(record, record.time);
+    if (analysis.periodFound && count > 0) {
+        const double lastTime = record.time[static_cast<std::size_t>(count - 1)];
+        const SineLevels& levels = analysis.levels;
+        const auto segment = [&](const DataSegment& s) {
+            DrawDataSegment(pane.surface, record, g.origin, g.plotRect, s, oneBallScale,
+                            kConstructionColour, PenStyle::Solid);
+        };
+        for (const double level : {levels.top, levels.centre, levels.bottom})
+            segment(DataSegment{0.0, level, lastTime, level});
+        for (const int c : analysis.crossings) {
+            if (c < 0 || c >= count)
+                continue;
+            const double t = record.time[static_cast<std::size_t>(c)];
+            segment(DataSegment{t, levels.top, t, levels.bottom});
+        }
+        DrawPaneSeries(pane, record, analysis.display.displacement, kFitColour, oneBallScale,
+                        kTimeScaleOnly, g.origin);
+    }
+    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
+                    analysis.display.equation, kFitColour);
+}
+
+void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
+                         const std::vector<double>& velocities, std::string_view text)
+{
+    ShowRangeOverlay(pane, record, velocities, text, kVelocityTitle, kWithValueScale, false);
+}
+
+void ShowAccelerOverlay(const PaneTarget& pane, const ExperimentRecord& record,
+                        const std::vector<double>& accelerations, std::string_view text)
+{
+    ShowRangeOverlay(pane, record, accelerations, text, kAccelerTitle, kAnalysisValueScale,
+                     true);
+}
+
+void ShowFitOverlays(const PaneTarget& velocityPane, const PaneTarget& accelerPane,
+                     const ExperimentRecord& record, const FitDisplay& display)
+{
+    ShowVelocityOverlay(velocityPane, record, display.velocity, display.velocityText);
+    ShowAccelerOverlay(accelerPane, record, display.acceleration, display.accelerText);
+}
+
+void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
+                      const EnergySeries& energy, std::string_view title)
+{
+    if (DrawableCount(record, energy.mechanical) <= 0)
+        return;
+    PaneGeometry& g = pane.geometry;
+    g.plotRect.left = g.clientRect.left + kAnalysisLeftMargin;
+    g.origin.x = g.plotRect.left;
+    pane.surface.FillRect(g.clientRect, pane.colours.backgroundColour);
+    // Energy 0 lies on the plot's bottom edge for this chart only; negative
+    // potential energies fall below it and are clipped.
+    const Point origin{g.origin.x, g.plotRect.bottom};
+    DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours.axisColour, title);
+    const Colour inverted = InvertColor(pane.colours.curveColour);
+    DrawPaneSeries(pane, record, energy.kinetic, pane.colours.curveColour, energy.valueTop,
+                    kWithValueScale, origin);
+    DrawPaneSeries(pane, record, energy.potential, inverted, energy.valueTop, kWithValueScale,
+                    origin);
+    DrawPaneSeries(pane, record, energy.mechanical, kFitColour, energy.valueTop,
+                    kWithValueScale, origin);
+    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[0], kKineticLegend,
+               pane.colours.curveColour);
+    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[1], kPotentialLegend, inverted);
+    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[2], kMechanicalLegend, kFitColour);
+}
+
+} // namespace quendral

@@ -65,6 +65,10 @@ public:
     std::deque<bool> printAnswers;
 
 private:
+    // GCC 12 warns that the moved-from optional<QString> may be uninitialised;
+    // it is engaged whenever it is read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     template <typename T>
     static std::optional<T> Next(std::deque<std::optional<T>>& queue)
     {
@@ -74,6 +78,7 @@ private:
         queue.pop_front();
         return answer;
     }
+#pragma GCC diagnostic pop
     static std::optional<bool> Next(std::deque<bool>& queue)
     {
         if (queue.empty())

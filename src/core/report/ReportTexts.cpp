@@ -30,21 +30,34 @@ void Unfit(ParabolaFit& fit)
     fit.c0 = fit.c1 = fit.c2 = kNotANumber;
 }
 
-void LineTexts(const LineFit& fit, ReportTexts& texts)
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t found; (found = text.find(from, start)) != std::string::npos;
+         start = found + from.size())
+        out.append(text, start, found - start).append(to);
+    out.append(text, start);
+    return out;
+}
+
+} // namespace
+
+void SetLineFormulas(const LineFit& fit, ReportTexts& texts)
 {
     texts.formulaS = "S=" + FormatFixed(fit.intercept) + Signed(fit.slope) + "*t";
     texts.formulaV = "V=" + Signed(fit.slope);
     texts.formulaA = "a=0";
 }
 
-void ParabolaTexts(const ParabolaFit& fit, ReportTexts& texts)
+void SetParabolaFormulas(const ParabolaFit& fit, ReportTexts& texts)
 {
     texts.formulaS = "S=" + FormatFixed(fit.c0) + Signed(fit.c1) + "*t" + Signed(fit.c2) + "*t*t";
     texts.formulaV = "V=" + Signed(fit.c1) + Signed(2 * fit.c2) + "*t";
     texts.formulaA = "a=" + Signed(2 * fit.c2);
 }
 
-void SineTexts(const SineFit& sine, int pendulumLength, ReportTexts& texts)
+void SetSineFormulas(const SineFit& sine, int pendulumLength, ReportTexts& texts)
 {
     const double omega = kTwoPi * sine.frequency;
     const std::string argument = "(" + FormatFixed(omega) + "*t" + Signed(sine.phase) + ")";
@@ -58,19 +71,6 @@ void SineTexts(const SineFit& sine, int pendulumLength, ReportTexts& texts)
                                  pendulumLength / kStoredPerDisplayUnit, sine.frequency) +
                       PrintfText("重力加速度:%fm/ss", gravity);
 }
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
-{
-    std::string out;
-    std::size_t start = 0;
-    for (std::size_t found; (found = text.find(from, start)) != std::string::npos;
-         start = found + from.size())
-        out.append(text, start, found - start).append(to);
-    out.append(text, start);
-    return out;
-}
-
-} // namespace
 
 std::string_view FitMethodText(const ExperimentRecord& record)
 {
@@ -103,7 +103,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
         if (results.line.failed)
             fits.line.intercept = fits.line.slope = kNotANumber;
         else
-            LineTexts(results.line, texts);
+            SetLineFormulas(results.line, texts);
     } else if (kind == ExperimentKind::Pendulum) {
         SineFit sine = results.sine;
         CrossingList crossings{};
@@ -113,7 +113,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
             results.sine = sine;
         fits = results;
         if (measured) {
-            SineTexts(sine, record.pendulumLength, texts);
+            SetSineFormulas(sine, record.pendulumLength, texts);
         } else {
             fits.sine.offset = fits.sine.amplitude = kNotANumber;
             fits.sine.frequency = fits.sine.phase = kNotANumber;
@@ -132,7 +132,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
         if (results.parabola.failed)
             Unfit(fits.parabola);
         else
-            ParabolaTexts(results.parabola, texts);
+            SetParabolaFormulas(results.parabola, texts);
     }
     return output;
 }

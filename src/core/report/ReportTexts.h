@@ -50,6 +50,17 @@ struct ResultOutput {
 /// and gets no formulas. ballSummary is left empty.
 ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& results);
 
+/// The formulas of a line fit: "S=<intercept><±slope>*t", "V=<±slope>", "a=0".
+/// Every number "%f"; a "+" goes before a term that is not negative.
+void SetLineFormulas(const LineFit& fit, ReportTexts& texts);
+/// "S=<c0><±c1>*t<±c2>*t*t", "V=<±c1><±2·c2>*t", "a=<±2·c2>".
+void SetParabolaFormulas(const ParabolaFit& fit, ReportTexts& texts);
+/// The pendulum's formulas over the argument "(<ω>*t<±phase>)", ω = 2·PI·f:
+/// "S=<offset>+<amplitude>sin…", "V=<ω·amplitude>cos…",
+/// "a=-<ω·ω·amplitude>sin…" (the "+" and "-" written whatever the signs),
+/// and extraText with the pendulum length (0.01 mm), f and g = 4·PI²·L·f².
+void SetSineFormulas(const SineFit& sine, int pendulumLength, ReportTexts& texts);
+
 /// The fit method the kind uses: "正弦拟合" for the pendulum, "直线拟合" for
 /// uniform motion, "抛物线拟合" for every other name.
 std::string_view FitMethodText(const ExperimentRecord& record);

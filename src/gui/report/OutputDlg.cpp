@@ -1,0 +1,223 @@
+#include "OutputDlg.h"
+
+#include "Preview.h"
+#include "ResultListModel.h"
+#include "platform/Services.h"
+#include "report/ResultList.h"
+#include "report/TableCells.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+namespace quendral {
+namespace {
+
+// Positions come in dialog units of the 9-point "宋体" template font, whose
+// base units make one unit 1.5 pixels both ways.
+int Dlu(int units) { return units * 3 / 2; }
+
+QRect DluRect(int x, int y, int width, int height)
+{
+    return QRect(Dlu(x), Dlu(y), Dlu(width), Dlu(height));
+}
+
+constexpr int kDialogWidth = 481;
+constexpr int kDialogHeight = 380;
+constexpr int kEditLeft = 380;
+constexpr int kEditWidth = 90;
+constexpr int kEditHeight = 12;
+// A label sits this far above the top of its edit.
+constexpr int kLabelRise = 11;
+constexpr int kLabelHeight = 10;
+
+constexpr int kFillDelayMs = 100;
+// The printer proportions of the page are meant for a printer of this
+// resolution; Qt maps it onto whatever the device offers.
+constexpr int kPrintResolution = 300;
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+OutputDlg::OutputDlg(const ExperimentRecord& record, ResultOutput output, Services& services,
+                     QWidget* parent)
+    : QDialog(parent),
+      m_record(record),
+      m_output(std::move(output)),
+      m_services(services),
+      m_model(new ResultListModel(ResultList::Columns(record), this)),
+      m_list(new QTableView(this)),
+      m_progress(new QProgressBar(this)),
+      m_fitMethod(nullptr),
+      m_ballSummary(new QPlainTextEdit(this)),
+      m_previewButton(new QPushButton(QStringLiteral("预览报告"), this)),
+      m_printButton(new QPushButton(QStringLiteral("打印报告"), this)),
+      m_preview(new Preview(record, m_output.fits, this))
+{
+    setWindowTitle(QStringLiteral("实验结果输出"));
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    setFixedSize(Dlu(kDialogWidth), Dlu(kDialogHeight));
+    BuildControls();
+
+    m_fillTimer.setSingleShot(true);
+    m_fillTimer.setInterval(kFillDelayMs);
+    connect(&m_fillTimer, &QTimer::timeout, this, &OutputDlg::FillList);
+    m_fillTimer.start();
+}
+
+OutputDlg::~OutputDlg() = default;
+
+void OutputDlg::Run(const ExperimentRecord& record, FitResults& results, Services& services,
+                    QWidget* parent)
+{
+    OutputDlg dialog(record, PrepareResultOutput(record, results), services, parent);
+    dialog.exec();
+}
+
+void OutputDlg::BuildControls()
+{
+    m_list->setObjectName(QStringLiteral("resultList"));
+    m_list->setGeometry(DluRect(6, 6, 362, 368));
+    m_list->setModel(m_model);
+    m_list->setShowGrid(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->hide();
+    // Fixed row heights keep a million rows cheap: no row is measured.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    QHeaderView* header = m_list->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const std::vector<ResultColumn> columns = ResultList::Columns(m_record);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        header->resizeSection(static_cast<int>(i), columns[i].width);
+
+    m_progress->setObjectName(QStringLiteral("fillProgress"));
+    m_progress->setGeometry(DluRect(375, 6, 100, 10));
+    m_progress->setTextVisible(false);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+
+    auto* group = new QGroupBox(QStringLiteral("实验项目概况"), this);
+    group->setGeometry(DluRect(375, 27, 100, 273));
+    group->lower();
+
+    const auto addEdit = [this](const char* name, int top, const QString& label,
+                                const QString& text) {
+        if (!label.isEmpty()) {
+            auto* caption = new QLabel(label, this);
+            caption->setGeometry(DluRect(kEditLeft, top - kLabelRise, kEditWidth, kLabelHeight));
+        }
+        auto* edit = new QLineEdit(text, this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setReadOnly(true);
+        edit->setGeometry(DluRect(kEditLeft, top, kEditWidth, kEditHeight));
+        edit->setCursorPosition(0);
+        return edit;
+    };
+    addEdit("experimentName", 49, QStringLiteral("实验项目:"), FromUtf8(m_output.texts.experimentName));
+    m_fitMethod = addEdit("fitMethod", 77, QStringLiteral("数据拟合方法:"),
+                          FromUtf8(FitMethodText(m_record)));
+    // What the box shows is the method the list and the report use.
+    m_output.texts.fitMethod = m_fitMethod->text().toStdString();
+
+    auto* ballLabel = new QLabel(QStringLiteral("实验球概况"), this);
+    ballLabel->setGeometry(DluRect(kEditLeft, 103 - kLabelRise, kEditWidth, kLabelHeight));
+    m_ballSummary->setObjectName(QStringLiteral("ballSummary"));
+    m_ballSummary->setReadOnly(true);
+    m_ballSummary->setGeometry(DluRect(kEditLeft, 103, kEditWidth, 38));
+
+    addEdit("school", 155, QStringLiteral("学校名称:"), FromUtf8(ToUtf8(m_record.school)));
+    addEdit("className", 183, QStringLiteral("班级:"), FromUtf8(ToUtf8(m_record.className)));
+    addEdit("teacher", 209, QStringLiteral("指导教师:"), FromUtf8(ToUtf8(m_record.teacher)));
+    addEdit("students", 237, QStringLiteral("实验同学:"), FromUtf8(ToUtf8(m_record.students)));
+    addEdit("testDate", 267, QStringLiteral("实验日期时间:"), FromUtf8(ToUtf8(m_record.testDate)));
+    addEdit("testTime", 278, QString(), FromUtf8(ToUtf8(m_record.testTime)));
+
+    m_previewButton->setObjectName(QStringLiteral("previewButton"));
+    m_previewButton->setGeometry(DluRect(373, 339, 40, 13));
+    m_printButton->setObjectName(QStringLiteral("printButton"));
+    m_printButton->setGeometry(DluRect(435, 339, 40, 13));
+    m_printButton->setEnabled(false);
+    auto* confirm = new QPushButton(QStringLiteral("确定"), this);
+    confirm->setObjectName(QStringLiteral("okButton"));
+    confirm->setGeometry(DluRect(372, 361, 40, 13));
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setGeometry(DluRect(435, 361, 40, 13));
+    for (QPushButton* button : {m_previewButton, m_printButton, cancel})
+        button->setAutoDefault(false);
+    confirm->setDefault(true);
+
+    connect(m_previewButton, &QPushButton::clicked, this, &OutputDlg::OnPreview);
+    connect(m_printButton, &QPushButton::clicked, this, &OutputDlg::OnPrint);
+    connect(confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OutputDlg::FillList()
+{
+    m_fillTimer.stop();
+    const int rows = m_model->Fill(
+        std::make_unique<ResultList>(m_record, m_output.fits, m_output.texts.fitMethod));
+    // A bar whose range is 0..0 would show Qt's busy animation.
+    m_progress->setRange(0, rows > 0 ? rows : 1);
+    m_progress->setValue(rows);
+
+    const std::string summary = BallSummaryText(m_record);
+    m_ballSummary->setPlainText(FromUtf8(summary));
+    m_output.texts.ballSummary = ReportBallSummary(summary);
+}
+
+void OutputDlg::done(int result)
+{
+    m_fillTimer.stop();
+    QDialog::done(result);
+}
+
+TableCells OutputDlg::BuildTableCells() const
+{
+    const ResultList* list = m_model->list();
+    return list ? TableCells::FromList(*list, m_model->rowCount()) : TableCells();
+}
+
+void OutputDlg::OnPreview()
+{
+    const TableCells cells = BuildTableCells();
+    m_preview->SetReport(m_output.texts, &cells);
+    m_preview->PlaceWindow();
+    m_preview->exec();
+    m_preview->ReleaseTable();
+    m_printButton->setEnabled(true);
+}
+
+void OutputDlg::OnPrint()
+{
+    const TableCells cells = BuildTableCells();
+    // The texts of the last preview; printing is enabled only after one.
+    m_preview->SetReport(m_preview->texts(), &cells);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(kPrintResolution);
+    printer.setDocName(QStringLiteral("printinformation"));
+    if (m_services.RunPrintDialog(this, printer)) {
+        printer.setResolution(kPrintResolution);
+        // A job the printer refuses prints nothing; there is nothing to report.
+        m_preview->Print(printer);
+    }
+    m_preview->ReleaseTable();
+}
+
+} // namespace quendral

@@ -1,0 +1,112 @@
+#include "Preview.h"
+
+#include "platform/QtSurface.h"
+#include "report/PreviewGeometry.h"
+#include "report/ReportPage.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quendral {
+namespace {
+
+const QString kDocumentName = QStringLiteral("printinformation");
+const TableCells kNoTable;
+
+QRect ToQRect(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, rect.width(), rect.height());
+}
+
+} // namespace
+
+Preview::Preview(const ExperimentRecord& record, const FitResults& fits, QWidget* parent)
+    : QDialog(parent),
+      m_record(record),
+      m_fits(fits),
+      m_closeButton(new QPushButton(QStringLiteral("确定"), this))
+{
+    setWindowTitle(QStringLiteral("打印预览"));
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    // The page and the button stand on white.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    m_closeButton->setObjectName(QStringLiteral("previewClose"));
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Preview::SetReport(const ReportTexts& texts, const TableCells* cells)
+{
+    m_texts = texts;
+    m_cells = cells;
+}
+
+void Preview::ReleaseTable()
+{
+    m_cells = nullptr;
+}
+
+void Preview::RenderPage(const Rect& pageRect, Surface& surface, bool printing) const
+{
+    quendral::RenderPage(pageRect, surface, printing,
+                         {m_texts, m_cells ? *m_cells : kNoTable, m_record, m_fits});
+}
+
+bool Preview::Print(QPrinter& printer) const
+{
+    printer.setDocName(kDocumentName);
+    printer.setFullPage(false);
+    // One page: the whole paper, with x = 0 at the printable area's left.
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const int offset = static_cast<int>(printable.left() - paper.left());
+    const Rect page{-offset, 0, static_cast<int>(paper.width()) - offset,
+                    static_cast<int>(paper.height())};
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QtSurface surface(painter);
+    RenderPage(page, surface, true);
+    return painter.end();
+}
+
+void Preview::PlaceWindow()
+{
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const PreviewGeometry geometry = PreviewPlacement(area.width(), area.height());
+    resize(geometry.window.width(), geometry.window.height());
+    move(area.left() + geometry.window.left, area.top() + geometry.window.top);
+    m_closeButton->setGeometry(ToQRect(geometry.button));
+}
+
+void Preview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The placement gives the outer size; once the frame is known the page
+    // takes what is left inside it.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() > 0 || frame.height() > 0) {
+        const QScreen* shown = screen();
+        const QRect area = shown ? shown->geometry() : QRect(0, 0, 1024, 768);
+        const PreviewGeometry geometry = PreviewPlacement(area.width(), area.height());
+        resize(geometry.window.width() - frame.width(), geometry.window.height() - frame.height());
+    }
+    raise();
+}
+
+void Preview::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    QtSurface surface(painter);
+    RenderPage({0, 0, width(), height()}, surface, false);
+}
+
+} // namespace quendral

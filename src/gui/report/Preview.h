@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analysis/FitResults.h"
+#include "data/ExperimentRecord.h"
+#include "report/ReportTexts.h"
+#include "report/TableCells.h"
+
+#include <QDialog>
+
+class QPrinter;
+class QPushButton;
+
+namespace quendral {
+
+class Surface;
+struct Rect;
+
+/// "打印预览": the report page drawn into a portrait window as high as the
+/// screen, laid out afresh for the window on every paint. The same page,
+/// laid out for a printer page, is what Print() prints.
+///
+/// It reads the record and the fits it was made with (both must outlive it
+/// and not change meanwhile) and the texts and table the result output
+/// dialog hands it before each run.
+class Preview final : public QDialog {
+    Q_OBJECT
+public:
+    Preview(const ExperimentRecord& record, const FitResults& fits, QWidget* parent = nullptr);
+
+    /// Texts and table for the next preview or print. The table is only read;
+    /// it must stay alive until ReleaseTable() or the next SetReport().
+    void SetReport(const ReportTexts& texts, const TableCells* cells);
+    /// Forgets the table; the texts stay.
+    void ReleaseTable();
+    const ReportTexts& texts() const { return m_texts; }
+
+    /// Draws the page into `pageRect` of `surface`.
+    void RenderPage(const Rect& pageRect, Surface& surface, bool printing) const;
+
+    /// Prints the page as one job "printinformation" of one page on
+    /// `printer`, the page rectangle being the whole paper measured from the
+    /// printable area's top-left. False when the job could not be started.
+    bool Print(QPrinter& printer) const;
+
+    /// Sizes and places the window for the current screen (run each time it
+    /// opens).
+    void PlaceWindow();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const ExperimentRecord& m_record;
+    const FitResults& m_fits;
+    ReportTexts m_texts;
+    const TableCells* m_cells = nullptr;
+    QPushButton* m_closeButton;
+};
+
+} // namespace quendral

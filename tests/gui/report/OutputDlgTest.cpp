@@ -1,0 +1,308 @@
+#include "RecordingServices.h"
+#include "TestRecords.h"
+
+#include "platform/Fonts.h"
+#include "report/OutputDlg.h"
+#include "report/Preview.h"
+#include "report/ResultList.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+namespace quendral {
+
+namespace {
+
+/// The services double for printing: answers the print dialog from a queue
+/// and, when it accepts, points the printer at a PDF file.
+class PrintingServices final : public Services {
+public:
+    void ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                     MessageIcon icon) override
+    {
+        recorded.ShowMessage(owner, text, caption, icon);
+    }
+    std::optional<QString> GetSaveFileName(QWidget* owner, const QString& filter,
+                                           const QString& suffix, const QString& name) override
+    {
+        return recorded.GetSaveFileName(owner, filter, suffix, name);
+    }
+    std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) override
+    {
+        return recorded.PickColour(owner, initial);
+    }
+    bool RunPrintDialog(QWidget* owner, QPrinter& printer) override
+    {
+        documentNames.append(printer.docName());
+        if (!recorded.RunPrintDialog(owner, printer))
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPaths.front());
+        pdfPaths.pop_front();
+        return true;
+    }
+    bool OpenDocument(const QUrl& url) override { return recorded.OpenDocument(url); }
+
+    testing::RecordingServices recorded;
+    std::deque<QString> pdfPaths;
+    QStringList documentNames;
+};
+
+int PdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QString content = QString::fromLatin1(file.readAll());
+    return static_cast<int>(
+        content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+ExperimentRecord FallRecord(int count)
+{
+    ExperimentRecord record = testing::MakeRecord(
+        "自由落体运动实验", count, 0.01, [](double t) { return 0.05 + 0.3 * t + 4.9 * t * t; });
+    record.school = GbkText::FromUtf8("第一中学");
+    record.className = GbkText::FromUtf8("高一(3)班");
+    record.teacher = GbkText::FromUtf8("王老师");
+    record.students = GbkText::FromUtf8("李明");
+    record.testDate = GbkText::FromUtf8("2024-05-10");
+    record.testTime = GbkText::FromUtf8("10:30:15");
+    record.ballText = GbkText::FromUtf8("钢球");
+    record.ballDiameter1 = 2000;
+    record.ballMass1 = 3300;
+    return record;
+}
+
+// Runs `check` on the preview once it is open, then closes it.
+void WhenPreviewOpens(OutputDlg& dialog, std::function<void(Preview&)> check)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, check] {
+        Preview& preview = dialog.preview();
+        QTRY_VERIFY(preview.isVisible());
+        check(preview);
+        preview.findChild<QPushButton*>(QStringLiteral("previewClose"))->click();
+    });
+}
+
+} // namespace
+
+class OutputDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
+    void overviewBeforeTheFill()
+    {
+        const ExperimentRecord record = FallRecord(100);
+        FitResults results;
+        PrintingServices services;
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("实验结果输出"));
+        const auto text = [&](const char* name) {
+            return dialog.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(text("experimentName"), QStringLiteral("自由落体运动实验"));
+        QCOMPARE(text("fitMethod"), QStringLiteral("抛物线拟合"));
+        QCOMPARE(text("school"), QStringLiteral("第一中学"));
+        QCOMPARE(text("className"), QStringLiteral("高一(3)班"));
+        QCOMPARE(text("teacher"), QStringLiteral("王老师"));
+        QCOMPARE(text("students"), QStringLiteral("李明"));
+        QCOMPARE(text("testDate"), QStringLiteral("2024-05-10"));
+        QCOMPARE(text("testTime"), QStringLiteral("10:30:15"));
+        QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("printButton"))->isEnabled());
+        auto* list = dialog.findChild<QTableView*>(QStringLiteral("resultList"));
+        QCOMPARE(list->model()->rowCount(), 0);
+        QCOMPARE(list->model()->columnCount(), 6);
+        QCOMPARE(list->model()->headerData(5, Qt::Horizontal).toString(),
+                 QStringLiteral("加速度(米/秒方)"));
+        QCOMPARE(list->horizontalHeader()->sectionSize(5), 110);
+        QVERIFY(dialog.findChild<QPlainTextEdit*>(QStringLiteral("ballSummary"))
+                    ->toPlainText()
+                    .isEmpty());
+    }
+
+    void oneShotFillAfterTheDialogShows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("reportSummary");
+        QTest::newRow("free fall") << QStringLiteral("自由落体运动实验") << 6
+                                   << QStringLiteral("实验球:钢球20.00mm/33.00g")
+                                   << QStringLiteral("实验球:钢球20.00mm/33.00g");
+        QTest::newRow("collision") << QStringLiteral("动量守恒定律实验") << 5
+                                   << QStringLiteral("球1:钢球33.00g        球2:0.00g")
+                                   << QStringLiteral("球1:钢球33.00g,球2:0.00g");
+    }
+    void oneShotFillAfterTheDialogShows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, columns);
+        QFETCH(QString, summary);
+        QFETCH(QString, reportSummary);
+        ExperimentRecord record = FallRecord(120);
+        record.experimentName = GbkText::FromUtf8(kind.toStdString());
+        FitResults results;
+        PrintingServices services;
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        dialog.show();
+        auto* list = dialog.findChild<QTableView*>(QStringLiteral("resultList"));
+        QCOMPARE(list->model()->rowCount(), 0);
+        QTRY_COMPARE(list->model()->rowCount(), 120);
+        QCOMPARE(list->model()->columnCount(), columns);
+
+        const ResultList expected(record, results, dialog.texts().fitMethod);
+        for (const int row : {0, 57, 119}) {
+            for (int column = 0; column < columns; ++column)
+                QCOMPARE(list->model()->index(row, column).data().toString(),
+                         QString::fromStdString(expected.Text(row, column)));
+        }
+        QCOMPARE(list->model()->index(119, 0).data().toString(), QStringLiteral("120"));
+        auto* progress = dialog.findChild<QProgressBar*>(QStringLiteral("fillProgress"));
+        QCOMPARE(progress->maximum(), 120);
+        QCOMPARE(progress->value(), 120);
+        QCOMPARE(dialog.findChild<QPlainTextEdit*>(QStringLiteral("ballSummary"))->toPlainText(),
+                 summary);
+        QCOMPARE(QString::fromStdString(dialog.texts().ballSummary), reportSummary);
+    }
+
+    void closingBeforeTheFillLeavesTheListEmpty()
+    {
+        const ExperimentRecord record = FallRecord(50);
+        FitResults results;
+        PrintingServices services;
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        dialog.show();
+        dialog.reject();
+        QTest::qWait(250);
+        QCOMPARE(dialog.findChild<QTableView*>(QStringLiteral("resultList"))->model()->rowCount(),
+                 0);
+    }
+
+    void emptyRecordHasColumnsAndNoRows()
+    {
+        ExperimentRecord record;
+        record.experimentName = GbkText::FromUtf8("能量守恒定律实验");
+        FitResults results;
+        PrintingServices services;
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        dialog.FillList();
+        auto* list = dialog.findChild<QTableView*>(QStringLiteral("resultList"));
+        QCOMPARE(list->model()->rowCount(), 0);
+        QCOMPARE(list->model()->headerData(3, Qt::Horizontal).toString(),
+                 QStringLiteral("动能(焦耳)"));
+        QCOMPARE(dialog.findChild<QProgressBar*>(QStringLiteral("fillProgress"))->value(), 0);
+    }
+
+    void previewShowsThePageAndEnablesPrinting()
+    {
+        const ExperimentRecord record = FallRecord(300);
+        FitResults results;
+        PrintingServices services;
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        dialog.FillList();
+        bool drawn = false;
+        WhenPreviewOpens(dialog, [&](Preview& preview) {
+            QCOMPARE(preview.windowTitle(), QStringLiteral("打印预览"));
+            const QImage page = preview.grab().toImage();
+            // The page is laid out for this window: blue title, black table,
+            // magenta values on white.
+            int blue = 0, magenta = 0, white = 0;
+            for (int y = 0; y < page.height(); y += 2) {
+                for (int x = 0; x < page.width(); x += 2) {
+                    const QRgb pixel = page.pixel(x, y);
+                    blue += pixel == qRgb(0, 0, 255);
+                    magenta += pixel == qRgb(255, 0, 255);
+                    white += pixel == qRgb(255, 255, 255);
+                }
+            }
+            QVERIFY(blue > 0);
+            QVERIFY(magenta > 0);
+            QVERIFY(white > page.width() * page.height() / 8);
+            QCOMPARE(QString::fromStdString(preview.texts().ballSummary),
+                     QStringLiteral("实验球:钢球20.00mm/33.00g"));
+            drawn = true;
+        });
+        dialog.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
+        QVERIFY(drawn);
+        QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("printButton"))->isEnabled());
+        QCOMPARE(services.recorded.printDialogs, 0);
+    }
+
+    void cancelledPrintDialogPrintsNothing()
+    {
+        const ExperimentRecord record = FallRecord(80);
+        FitResults results;
+        PrintingServices services;
+        QTemporaryDir dir;
+        services.recorded.printAnswers = {false};
+        services.pdfPaths = {dir.filePath(QStringLiteral("never.pdf"))};
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        dialog.FillList();
+        dialog.OnPrint();
+        QCOMPARE(services.recorded.printDialogs, 1);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("never.pdf"))));
+    }
+
+    void confirmedPrintWritesOnePageEachTime()
+    {
+        const ExperimentRecord record = FallRecord(400);
+        FitResults results;
+        PrintingServices services;
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("report1.pdf"));
+        const QString second = dir.filePath(QStringLiteral("report2.pdf"));
+        services.recorded.printAnswers = {true, true};
+        services.pdfPaths = {first, second};
+        OutputDlg dialog(record, PrepareResultOutput(record, results), services);
+        dialog.FillList();
+        WhenPreviewOpens(dialog, [](Preview&) {});
+        dialog.OnPreview();
+        auto* print = dialog.findChild<QPushButton*>(QStringLiteral("printButton"));
+        print->click();
+        print->click();
+        QCOMPARE(services.recorded.printDialogs, 2);
+        QCOMPARE(services.documentNames,
+                 (QStringList{QStringLiteral("printinformation"), QStringLiteral("printinformation")}));
+        QCOMPARE(PdfPageCount(first), 1);
+        QCOMPARE(PdfPageCount(second), 1);
+        QVERIFY(QFileInfo(first).size() > 10000);
+        if (qEnvironmentVariableIsSet("QUENDRAL_KEEP_REPORT_PDF"))
+            QFile::copy(first, qEnvironmentVariable("QUENDRAL_KEEP_REPORT_PDF"));
+    }
+
+    void runFitsAgainOnEveryOpening()
+    {
+        const ExperimentRecord record = FallRecord(60);
+        FitResults results;
+        results.parabola = ParabolaFit{9, 9, 9, false};
+        PrintingServices services;
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            QApplication::activeModalWidget()->close();
+        });
+        OutputDlg::Run(record, results, services, nullptr);
+        QVERIFY(std::abs(results.parabola.c2 - 4.9) < 1e-6);
+    }
+};
+
+} // namespace quendral
+
+QTEST_MAIN(quendral::OutputDlgTest)
+#include "OutputDlgTest.moc"

@@ -18,6 +18,7 @@
 #include "colour/SetTwoColorDlg.h"
 #include "data/SelectDataDlg.h"
 #include "platform/Services.h"
+#include "report/OutputDlg.h"
 #include "table/DisplayDataDlg.h"
 
 #include <QApplication>
@@ -630,8 +631,10 @@ void MorvaneDlg::SelectDataFile()
         ShowLoadedExperiment();
 }
 
-// The result output dialog is not built yet.
-void MorvaneDlg::OpenResultOutput() { }
+void MorvaneDlg::OpenResultOutput()
+{
+    OutputDlg::Run(m_record, m_fitResults, m_services, this);
+}
 
 void MorvaneDlg::OpenRawData() { DisplayDataDlg::Run(m_record, m_services, this); }
 

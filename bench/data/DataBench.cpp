@@ -1,50 +1,85 @@
+// Loading a stored data file of 1,000,000 samples (read, unscramble, split into
+// lines, accept, parse, derive), beside a baseline that only reads the same
+// file and converts the same numbers with strtod.
 #include "data/DataFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
-// The plain lines of a one-ball record with `samples` samples.
-std::vector<std::string> RecordLines(int samples)
+namespace fs = std::filesystem;
+
+constexpr int kSamples = 1000000;
+
+// A stored (scrambled) free-fall record with `samples` samples, written once.
+const fs::path& StoredFile()
 {
-    std::vector<std::string> lines = {
-        quendral::AcceptedFirstKey() + ":bench", "a:", "a:", "a:", "a:", "a:", "a:",
-        quendral::GbkText::FromUtf8("实验项目:自由落体运动实验").bytes(), "a:钢球", "a:2500/6400",
-        "a:0/0", "a:" + std::to_string(samples), "", "header"};
-    char line[96];
-    for (int i = 0; i < samples; ++i) {
-        const double t = i * 0.002;
-        std::snprintf(line, sizeof line, "%d,%f,%f", i + 1, t, 4.9 * t * t);
-        lines.emplace_back(line);
-    }
-    return lines;
+    static const fs::path path = [] {
+        std::string plain = quendral::AcceptedFirstKey() + ":bench\r\n";
+        for (int line = 1; line <= 6; ++line)
+            plain += "a:b\r\n";
+        plain += quendral::GbkText::FromUtf8("实验项目:自由落体运动实验\r\n").bytes();
+        plain += "a:ball\r\na:2500/6400\r\na:0/0\r\na:" + std::to_string(kSamples) + "\r\n\r\nh\r\n";
+        char line[96];
+        for (int i = 0; i < kSamples; ++i) {
+            const double t = i * 0.002;
+            std::snprintf(line, sizeof line, "%d,%f,%f\r\n", i + 1, t, 4.9 * t * t);
+            plain += line;
+        }
+        quendral::ScrambleBytes(plain);
+        const fs::path file = fs::temp_directory_path() / "quendral-bench-VelocityData.txt";
+        std::ofstream(file, std::ios::binary) << plain;
+        return file;
+    }();
+    return path;
 }
 
-void BM_ParseDataFile(benchmark::State& state)
+void BM_LoadParseDerive(benchmark::State& state)
 {
-    const auto lines = RecordLines(static_cast<int>(state.range(0)));
+    const fs::path& path = StoredFile();
     quendral::ExperimentRecord record;
     quendral::SeriesRange velocity, acceleration;
     for (auto _ : state) {
+        std::vector<std::string> lines;
+        if (quendral::LoadDataFile(path, lines) != quendral::LoadStatus::Loaded ||
+            !quendral::IsAcceptedDataFile(lines)) {
+            state.SkipWithError("bench file not accepted");
+            break;
+        }
         quendral::ParseDataFile(lines, record, velocity, acceleration);
         benchmark::DoNotOptimize(record.acc1.data());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(path)));
 }
-BENCHMARK(BM_ParseDataFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadParseDerive)->Unit(benchmark::kMillisecond);
 
-void BM_SplitLines(benchmark::State& state)
+// Baseline: read the bytes, unscramble them and strtod every number.
+void BM_ReadAndStrtodBaseline(benchmark::State& state)
 {
-    std::string plain;
-    for (const auto& line : RecordLines(static_cast<int>(state.range(0))))
-        plain += line + "\r\n";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(quendral::SplitLines(plain));
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(plain.size()));
+    const fs::path& path = StoredFile();
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes(fs::file_size(path), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        quendral::ScrambleBytes(bytes);
+        double sum = 0.0;
+        const char* p = bytes.c_str();
+        const char* end = p + bytes.size();
+        while (p < end) {
+            char* next = nullptr;
+            sum += std::strtod(p, &next);
+            p = next == p ? p + 1 : next + 1;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(path)));
 }
-BENCHMARK(BM_SplitLines)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndStrtodBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ExperimentKind.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,11 +46,62 @@ std::string_view FieldAt(const std::vector<std::string>& fields, size_t index)
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(bytes.data(), size);
+    // A file that shrank meanwhile keeps what was read.
+    bytes.resize(static_cast<size_t>(in.gcount()));
     return !in.bad();
+}
+
+// Walks the fields of a sample line in order without allocating; past the
+// last field every further field reads as empty.
+class FieldCursor {
+public:
+    FieldCursor(std::string_view line, char separator) : m_rest(line), m_separator(separator) {}
+
+    std::string_view Next()
+    {
+        if (m_done)
+            return {};
+        const size_t end = m_rest.find(m_separator);
+        const std::string_view field = m_rest.substr(0, end);
+        if (end == std::string_view::npos)
+            m_done = true;
+        else
+            m_rest.remove_prefix(end + 1);
+        return field;
+    }
+
+private:
+    std::string_view m_rest;
+    char m_separator;
+    bool m_done = false;
+};
+
+double ParseDecimalWithCLibrary(std::string_view field)
+{
+    // The user's locale may use a decimal comma; data files never do.
+#ifdef _WIN32
+    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
+    const std::string text(field);
+    return _strtod_l(text.c_str(), nullptr, cLocale);
+#else
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const std::string text(field);
+    return strtod_l(text.c_str(), nullptr, cLocale);
+#endif
+}
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -196,16 +248,30 @@ std::int32_t ParseInteger(std::string_view field)
 
 double ParseDecimal(std::string_view field)
 {
-    // The user's locale may use a decimal comma; data files never do.
-#ifdef _WIN32
-    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
-    const std::string text(field);
-    return _strtod_l(text.c_str(), nullptr, cLocale);
-#else
-    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    const std::string text(field);
-    return strtod_l(text.c_str(), nullptr, cLocale);
-#endif
+    // Fast path for the plain decimals every sample line holds; anything
+    // unusual (hexadecimal, out of range) goes to the C library itself so that
+    // the result is always the one strtod gives.
+    size_t start = 0;
+    while (start < field.size() && IsCSpace(field[start]))
+        ++start;
+    std::string_view number = field.substr(start);
+    bool negate = false;
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        negate = number.front() == '-';
+        number.remove_prefix(1);
+        if (!number.empty() && (number.front() == '+' || number.front() == '-'))
+            return 0.0;
+    }
+    if (number.size() > 1 && number[0] == '0' && (number[1] == 'x' || number[1] == 'X'))
+        return ParseDecimalWithCLibrary(field);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::invalid_argument)
+        return 0.0;
+    if (error != std::errc())
+        return ParseDecimalWithCLibrary(field);
+    (void)end;
+    return negate ? -value : value;
 }
 
 void ParseDataFile(const std::vector<std::string>& lines, ExperimentRecord& record,
@@ -243,11 +309,12 @@ void ParseDataFile(const std::vector<std::string>& lines, ExperimentRecord& reco
         series->assign(static_cast<size_t>(n), 0.0);
 
     for (std::int32_t i = 0; i < n; ++i) {
-        const auto fields = SplitString(lines[kFirstSampleLine + static_cast<size_t>(i)], ',');
-        record.time[i] = ParseDecimal(FieldAt(fields, 1));
-        record.disp1[i] = ParseDecimal(FieldAt(fields, 2));
+        FieldCursor fields(lines[kFirstSampleLine + static_cast<size_t>(i)], ',');
+        fields.Next(); // the serial number is not read
+        record.time[i] = ParseDecimal(fields.Next());
+        record.disp1[i] = ParseDecimal(fields.Next());
         if (momentum)
-            record.disp2[i] = ParseDecimal(FieldAt(fields, 3));
+            record.disp2[i] = ParseDecimal(fields.Next());
     }
 
     DeriveKinematics(record, velocityRange, accelerRange);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 
 namespace quendral {
@@ -101,6 +103,25 @@ TEST(NumberConversion, FollowsTheCLibrary)
     EXPECT_EQ(ParseDecimal("1,5"), 1.0);
 }
 
+TEST(NumberConversion, DecimalAgreesWithStrtodOnOddInput)
+{
+    const char* inputs[] = {
+        "0.000000", "-0.5", "+2.25", "  \t7", "1e3", "1E-2x", "1e", "1e+", ".5", "5.", "-.5e1",
+        "inf", "-Infinity", "nan", "+-1", "--1", "-+1", "-", "+", ".", "0x1p3", "-0X10",
+        "1e400", "-1e400", "1e-400", "4.9e-324", "123456789012345678901234567890", "1.5,2",
+        "\v\f\r\n3", "0,5",
+    };
+    for (const char* input : inputs) {
+        SCOPED_TRACE(input);
+        const double expected = std::strtod(input, nullptr);
+        const double actual = ParseDecimal(input);
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(actual));
+        else
+            EXPECT_EQ(actual, expected);
+    }
+}
+
 TEST(ParseDataFile, FillsHeaderParametersAndSamples)
 {
     const Loaded loaded = Parse(OneBallLines("单摆运动实验", "7",
@@ -151,6 +172,17 @@ TEST(ParseDataFile, MomentumReadsSecondBallAndOthersKeepIt)
     EXPECT_EQ(r.ballMass2, 7000);
     EXPECT_DOUBLE_EQ(r.dispSpan, 0.60);
     EXPECT_EQ(r.disp2, std::vector<double>{0.0});
+}
+
+TEST(ParseDataFile, EmptySampleFieldsReadAsZeroInTheirPlace)
+{
+    const Loaded loaded = Parse(OneBallLines("动量守恒定律实验", "3",
+        {"1,,0.5,0.7", "2,0.1,,0.8", "3,0.2,0.6"}));
+    const ExperimentRecord& r = loaded.record;
+    // Before the shift to a common zero (the smallest displacement, 0).
+    EXPECT_EQ(r.time, (std::vector<double>{0.0, 0.1, 0.2}));
+    EXPECT_EQ(r.disp1, (std::vector<double>{0.5, 0.0, 0.6}));
+    EXPECT_EQ(r.disp2, (std::vector<double>{0.7, 0.8, 0.0}));
 }
 
 TEST(ParseDataFile, NeverReadsPastWhatIsPresent)

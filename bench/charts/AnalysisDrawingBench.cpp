@@ -76,7 +76,8 @@ struct Canvases {
     {
         const SeriesRange range;
         distanceGeometry = PaneGeometry{kDistanceClient, DistancePlotRect(kDistanceClient), {}};
-        distanceGeometry.origin = Point{distanceGeometry.plotRect.left, distanceGeometry.plotRect.bottom};
+        distanceGeometry.origin =
+            Point{distanceGeometry.plotRect.left, distanceGeometry.plotRect.bottom};
         velocityGeometry = PaneGeometry{kSmallClient, VelocityPlotRect(kSmallClient), {}};
         velocityGeometry.origin =
             Point{velocityGeometry.plotRect.left, ZeroLineY(velocityGeometry.plotRect, range)};
@@ -85,15 +86,17 @@ struct Canvases {
             Point{accelerGeometry.plotRect.left, ZeroLineY(accelerGeometry.plotRect, range)};
     }
 
-    void Draw(QImage& image, PaneGeometry& geometry, const std::function<void(const PaneTarget&)>& draw)
+    using PaneDrawing = std::function<void(const PaneTarget&)>;
+
+    void Draw(QImage& image, PaneGeometry& geometry, const PaneDrawing& draw)
     {
         QPainter painter(&image);
         QtSurface surface(painter);
         draw(PaneTarget{surface, geometry, kColours});
     }
-    void OnDistance(const std::function<void(const PaneTarget&)>& draw) { Draw(distance, distanceGeometry, draw); }
-    void OnVelocity(const std::function<void(const PaneTarget&)>& draw) { Draw(velocity, velocityGeometry, draw); }
-    void OnAcceler(const std::function<void(const PaneTarget&)>& draw) { Draw(acceler, accelerGeometry, draw); }
+    void OnDistance(const PaneDrawing& draw) { Draw(distance, distanceGeometry, draw); }
+    void OnVelocity(const PaneDrawing& draw) { Draw(velocity, velocityGeometry, draw); }
+    void OnAcceler(const PaneDrawing& draw) { Draw(acceler, accelerGeometry, draw); }
 
     void Overlays(const ExperimentRecord& record, const FitDisplay& display)
     {
@@ -124,7 +127,8 @@ void BM_LineFit(benchmark::State& state)
         ExperimentKind::UniformMotion, [](double t) { return 0.15 + 0.05 * t; }, Still);
     RunAnalysis(state, [](Canvases& c, FitResults& results) {
         const auto a = AnalyseLine(record, results);
-        c.OnDistance([&](const PaneTarget& p) { ShowLineFitDistance(p, record, *a, kOneBallScale); });
+        c.OnDistance(
+            [&](const PaneTarget& p) { ShowLineFitDistance(p, record, *a, kOneBallScale); });
         c.Overlays(record, a->display);
     });
 }
@@ -150,7 +154,8 @@ void BM_SineFit(benchmark::State& state)
         Still);
     RunAnalysis(state, [](Canvases& c, FitResults& results) {
         const auto a = AnalyseSine(record, results);
-        c.OnDistance([&](const PaneTarget& p) { ShowSineFitDistance(p, record, *a, kOneBallScale); });
+        c.OnDistance(
+            [&](const PaneTarget& p) { ShowSineFitDistance(p, record, *a, kOneBallScale); });
         c.Overlays(record, a->display);
     });
 }
@@ -178,7 +183,8 @@ void BM_NewtonAnalysis(benchmark::State& state)
         ExperimentKind::NewtonSecondLaw, [](double t) { return 1.4 - 0.0025 * t * t; }, Still);
     RunAnalysis(state, [](Canvases& c, FitResults& results) {
         const auto a = AnalyseNewton(record, results);
-        c.OnDistance([&](const PaneTarget& p) { ShowNewtonDistance(p, record, *a, kOneBallScale); });
+        c.OnDistance(
+            [&](const PaneTarget& p) { ShowNewtonDistance(p, record, *a, kOneBallScale); });
         c.OnVelocity([&](const PaneTarget& p) {
             ShowVelocityOverlay(p, record, a->velocity, a->velocityText);
         });
@@ -198,7 +204,9 @@ void BM_EnergyAnalysis(benchmark::State& state)
         c.OnVelocity([&](const PaneTarget& p) {
             ShowVelocityOverlay(p, record, a->velocity, a->velocityText);
         });
-        c.OnAcceler([&](const PaneTarget& p) { DrawEnergyCurves(p, record, a->energy, kEnergyTitle); });
+        c.OnAcceler([&](const PaneTarget& p) {
+            DrawEnergyCurves(p, record, a->energy, kEnergyTitle);
+        });
     });
 }
 

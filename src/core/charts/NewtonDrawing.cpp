@@ -118,7 +118,8 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
     const int cx = g.centre.x;
     const int cy = g.centre.y;
 
-    const Pen previousPen = surface.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kInclineColour});
+    const Pen previousPen =
+        surface.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kInclineColour});
     surface.MoveTo(Point{plotRect.right, g.baseY});
     surface.LineTo(Point{plotRect.left, g.baseY});
     surface.LineTo(Point{plotRect.right,
@@ -176,7 +177,8 @@ void ShowNewtonDistance(const PaneTarget& pane, const ExperimentRecord& record,
                    g.origin);
     // Line 4 sets the indent and the spacing; a failed fit leaves it empty,
     // and line 1 (its notice) takes its place.
-    const std::string& reference = analysis.lines[3].empty() ? analysis.lines[0] : analysis.lines[3];
+    const std::string& reference =
+        analysis.lines[3].empty() ? analysis.lines[0] : analysis.lines[3];
     const Size extent = pane.surface.TextExtent(reference);
     const int x = g.plotRect.left + (g.plotRect.width() - extent.width) / 2;
     const int step = extent.height + kLineGap;

@@ -43,6 +43,10 @@ ExperimentRecord MakeRecord(ExperimentKind kind, int count, double step,
     return record;
 }
 
+// Ball 1 rolling down (c2 = −2.45) and speeding up (c2 = 0.5).
+double SlidingDown(double t) { return 1.2 - 2.45 * t * t; }
+double Accelerating(double t) { return 0.05 + 0.5 * t * t; }
+
 // A pane as its paint leaves it, for an analysis to draw on.
 struct Pane {
     explicit Pane(const Rect& client, Rect plot)
@@ -93,7 +97,8 @@ TEST(FitDrawing, EquationsAreCentredOnThePlotTop)
         {ExperimentKind::UniformMotion, [](double t) { return 0.01 - 0.5 * t; }, true,
          "拟合方程：S(mm) = 10.000000-500.000000*t"},
         {ExperimentKind::FreeFall, [](double t) { return 0.01 + 0.3 * t + 4.9 * t * t; }, false,
-         "拟合方程：S(mm) = 10.000000+300.000000*t+4900.000000*t*t, (重力)加速度g = 9.800000"},
+         "拟合方程：S(mm) = 10.000000+300.000000*t+4900.000000*t*t, "
+         "(重力)加速度g = 9.800000"},
         {ExperimentKind::UniformAcceleration, [](double t) { return 0.01 + 0.3 * t + 4.9 * t * t; },
          false, "拟合方程：S(mm) = 10.000000+300.000000*t+4900.000000*t*t"},
     };
@@ -103,7 +108,8 @@ TEST(FitDrawing, EquationsAreCentredOnThePlotTop)
         FitResults results;
         Pane pane = DistancePane();
         if (c.line)
-            ShowLineFitDistance(pane.target(), record, *AnalyseLine(record, results), kOneBallScale);
+            ShowLineFitDistance(pane.target(), record, *AnalyseLine(record, results),
+                                kOneBallScale);
         else {
             const auto parabola = AnalyseParabola(record, results);
             ShowParabolaFitDistance(pane.target(), record, parabola->display.displacement,
@@ -113,7 +119,8 @@ TEST(FitDrawing, EquationsAreCentredOnThePlotTop)
         ASSERT_EQ(texts.size(), 1u);
         const Rect& plot = pane.geometry.plotRect;
         const int width = pane.surface.TextExtent(c.equation).width;
-        EXPECT_EQ(texts[0].points[0], (Point{plot.left + (plot.width() - width) / 2, plot.top + 2}));
+        EXPECT_EQ(texts[0].points[0],
+                  (Point{plot.left + (plot.width() - width) / 2, plot.top + 2}));
         EXPECT_EQ(texts[0].colour, kFitColour);
         // The measurement first, in the curve colour, then the fit in black.
         EXPECT_EQ(CurvesIn(pane.surface, kColours.curveColour).size(), 1u);
@@ -123,8 +130,8 @@ TEST(FitDrawing, EquationsAreCentredOnThePlotTop)
 
 TEST(FitDrawing, LineFitAccelerationPaneHasAxesAndTextButNoCurve)
 {
-    const ExperimentRecord record =
-        MakeRecord(ExperimentKind::UniformMotion, 50, 0.01, [](double t) { return 0.01 + 0.5 * t; });
+    const ExperimentRecord record = MakeRecord(ExperimentKind::UniformMotion, 50, 0.01,
+                                               [](double t) { return 0.01 + 0.5 * t; });
     FitResults results;
     const auto line = AnalyseLine(record, results);
     Pane velocity = VelocityPane();
@@ -433,7 +440,7 @@ TEST(NewtonDrawing, ForceArrowHeads)
 TEST(NewtonDrawing, FiveLinesShareLineFoursIndent)
 {
     ExperimentRecord record =
-        MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, [](double t) { return 1.2 - 2.45 * t * t; });
+        MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, SlidingDown);
     record.railAngle = 0.5236;
     FitResults results;
     const auto newton = AnalyseNewton(record, results);
@@ -452,7 +459,7 @@ TEST(NewtonDrawing, FiveLinesShareLineFoursIndent)
 TEST(NewtonDrawing, DiagramPaneSpansTheClientWithItsLabels)
 {
     ExperimentRecord record =
-        MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, [](double t) { return 1.2 - 2.45 * t * t; });
+        MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, SlidingDown);
     record.railAngle = 0.0;
     FitResults results;
     const auto newton = AnalyseNewton(record, results);
@@ -475,7 +482,7 @@ TEST(NewtonDrawing, DiagramPaneSpansTheClientWithItsLabels)
 TEST(EnergyDrawing, EnergyZeroOnThePlotBottomAndTheLeftEdgeKept)
 {
     const ExperimentRecord record =
-        MakeRecord(ExperimentKind::EnergyConservation, 50, 0.02, [](double t) { return 0.05 + 0.5 * t * t; });
+        MakeRecord(ExperimentKind::EnergyConservation, 50, 0.02, Accelerating);
     FitResults results;
     const auto energy = AnalyseEnergy(record, results);
     Pane pane = AccelerPane();
@@ -499,7 +506,7 @@ TEST(EnergyDrawing, EnergyZeroOnThePlotBottomAndTheLeftEdgeKept)
 TEST(EnergyDrawing, MassZeroDrawsTheAxesWithoutCurves)
 {
     ExperimentRecord record =
-        MakeRecord(ExperimentKind::EnergyConservation, 50, 0.02, [](double t) { return 0.05 + 0.5 * t * t; });
+        MakeRecord(ExperimentKind::EnergyConservation, 50, 0.02, Accelerating);
     record.ballMass1 = 0;
     FitResults results;
     const auto energy = AnalyseEnergy(record, results);

@@ -123,7 +123,8 @@ private slots:
                                 static_cast<ChartPane*>(window->velocityPane()),
                                 static_cast<ChartPane*>(window->accelerPane())}) {
             const QImage analysed = pane->canvas().copy();
-            QVERIFY2(analysed != FreshCanvas(pane), qPrintable(QString::number(int(pane->paneId()))));
+            QVERIFY2(analysed != FreshCanvas(pane),
+                     qPrintable(QString::number(int(pane->paneId()))));
         }
     }
 

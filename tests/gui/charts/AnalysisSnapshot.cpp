@@ -35,7 +35,8 @@ int main(int argc, char* argv[])
         QTest::qWait(50);
         QTest::keyClick(window.get(), Qt::Key_F8);
         QTest::qWait(50);
-        const QString path = output.filePath(QStringLiteral("analysis-slot%1.png").arg(slot, 2, 10, QLatin1Char('0')));
+        const QString path = output.filePath(
+            QStringLiteral("analysis-slot%1.png").arg(slot, 2, 10, QLatin1Char('0')));
         if (!window->grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

@@ -50,8 +50,8 @@ public:
 
     /// Geometry of the last redraw. An analysis may change it for its own
     /// drawing; the next redraw recomputes it.
-    PaneGeometry& geometry() { return m_geometry; }
-    const PaneGeometry& geometry() const { return m_geometry; }
+    PaneGeometry& chartGeometry() { return m_geometry; }
+    const PaneGeometry& chartGeometry() const { return m_geometry; }
 
     /// The canvas as it stands (pending redraw not applied).
     const QImage& canvas() const { return m_canvas; }

@@ -40,7 +40,7 @@ QRect ClientRect(int left, int top, int right, int bottom)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-// ChartPane::geometry() is the chart's; the widget's place is QWidget's.
+// The widget's place on the window (a pane's chart geometry is chartGeometry()).
 QRect Placed(const QWidget* widget) { return widget->geometry(); }
 
 QPushButton* ButtonByText(QWidget* dialog, const QString& text)

@@ -137,8 +137,8 @@ private slots:
         AccelerRichEdit* acceler = window->accelerPane();
         const QImage diagram = acceler->canvas().copy();
         // The incline diagram spans the whole client width.
-        QCOMPARE(acceler->geometry().plotRect.left, 0);
-        QCOMPARE(acceler->geometry().plotRect.right, acceler->width() - 1);
+        QCOMPARE(acceler->chartGeometry().plotRect.left, 0);
+        QCOMPARE(acceler->chartGeometry().plotRect.right, acceler->width() - 1);
 
         // Exposure shows the canvas as it stands.
         acceler->repaint();
@@ -149,7 +149,7 @@ private slots:
         window->resize(window->width() - 40, window->height() - 30);
         QTest::qWait(30);
         acceler->repaint();
-        QCOMPARE(acceler->geometry().plotRect.left, 45);
+        QCOMPARE(acceler->chartGeometry().plotRect.left, 45);
         const QImage resized = acceler->canvas().copy();
         QCOMPARE(resized, FreshCanvas(acceler));
 
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(analyses.count(), 1);
         QVERIFY(ResultsSetFor(AnalysisKind::Momentum, window->fitResults()));
         // The momentum chart keeps the narrower left margin of the analyses.
-        QCOMPARE(window->accelerPane()->geometry().plotRect.left, 35);
+        QCOMPARE(window->accelerPane()->chartGeometry().plotRect.left, 35);
         const QImage chart = window->accelerPane()->canvas().copy();
         QVERIFY(chart != FreshCanvas(window->accelerPane()));
     }

@@ -317,7 +317,7 @@ void ChartPanesTest::canvasShowsTheChartFromTheRecord()
     pane.SetColours(kColours);
 
     // Plot 35..384 × 20..274; zero line at 0.8 of 254 pixels.
-    const PaneGeometry& g = pane.geometry();
+    const PaneGeometry& g = pane.chartGeometry();
     QCOMPARE(g.plotRect, (Rect{35, 20, 384, 274}));
     QCOMPARE(g.origin, (Point{35, 223}));
     const QImage& canvas = pane.canvas();
@@ -333,7 +333,7 @@ void ChartPanesTest::canvasShowsTheChartFromTheRecord()
     host.velocityRange = SeriesRange{0.5, 0.0};
     pane.Invalidate();
     pane.grab();
-    QCOMPARE(pane.geometry().origin.y, 274);
+    QCOMPARE(pane.chartGeometry().origin.y, 274);
 }
 
 void ChartPanesTest::overlaysLastUntilTheNextRedraw()

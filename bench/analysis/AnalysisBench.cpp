@@ -21,8 +21,8 @@ constexpr int kSamples = 1000000;
 class RecordFile {
 public:
     RecordFile()
-        : m_path(std::filesystem::temp_directory_path()
-                 / ("quendral_bench_analysis_" + std::to_string(getpid()) + ".txt"))
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("quendral_bench_analysis_" + std::to_string(getpid()) + ".txt"))
     {
         std::string plain;
         const auto add = [&plain](const std::string& line) { plain += line + "\r\n"; };

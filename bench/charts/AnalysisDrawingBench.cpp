@@ -17,8 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 using namespace quendral;
@@ -61,7 +61,10 @@ ExperimentRecord MakeRecord(ExperimentKind kind, const std::function<double(doub
     return record;
 }
 
-double Still(double) { return 0.0; }
+double Still(double)
+{
+    return 0.0;
+}
 
 // The three canvases with the geometry their paint leaves.
 struct Canvases {
@@ -204,9 +207,8 @@ void BM_EnergyAnalysis(benchmark::State& state)
         c.OnVelocity([&](const PaneTarget& p) {
             ShowVelocityOverlay(p, record, a->velocity, a->velocityText);
         });
-        c.OnAcceler([&](const PaneTarget& p) {
-            DrawEnergyCurves(p, record, a->energy, kEnergyTitle);
-        });
+        c.OnAcceler(
+            [&](const PaneTarget& p) { DrawEnergyCurves(p, record, a->energy, kEnergyTitle); });
     });
 }
 

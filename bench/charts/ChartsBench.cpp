@@ -125,9 +125,9 @@ void BM_PlainPolylinesOfTheSamePoints(benchmark::State& state)
     QImage acceler = Canvas(kSmallClient);
     const QPen pen(QColor(0, 0, 255), 1);
     for (auto _ : state) {
-        for (auto [image, points] : {std::pair{&distance, &distancePoints},
-                                     std::pair{&velocity, &velocityPoints},
-                                     std::pair{&acceler, &accelerPoints}}) {
+        for (auto [image, points] :
+             {std::pair{&distance, &distancePoints}, std::pair{&velocity, &velocityPoints},
+              std::pair{&acceler, &accelerPoints}}) {
             QPainter painter(image);
             painter.setPen(pen);
             painter.drawPolyline(*points);

@@ -24,7 +24,8 @@ const fs::path& StoredFile()
         for (int line = 1; line <= 6; ++line)
             plain += "a:b\r\n";
         plain += quendral::GbkText::FromUtf8("实验项目:自由落体运动实验\r\n").bytes();
-        plain += "a:ball\r\na:2500/6400\r\na:0/0\r\na:" + std::to_string(kSamples) + "\r\n\r\nh\r\n";
+        plain +=
+            "a:ball\r\na:2500/6400\r\na:0/0\r\na:" + std::to_string(kSamples) + "\r\n\r\nh\r\n";
         char line[96];
         for (int i = 0; i < kSamples; ++i) {
             const double t = i * 0.002;

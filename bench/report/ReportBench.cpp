@@ -48,8 +48,7 @@ struct Prepared {
     ResultOutput output;
     TableCells cells;
 
-    explicit Prepared(ExperimentKind kind, int samples)
-        : record(bench::ReportRecord(kind, samples))
+    explicit Prepared(ExperimentKind kind, int samples) : record(bench::ReportRecord(kind, samples))
     {
         FitResults results;
         output = PrepareResultOutput(record, results);
@@ -76,11 +75,15 @@ void BM_RenderPage(benchmark::State& state, ExperimentKind kind)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK_CAPTURE(BM_RenderPage, FreeFall, ExperimentKind::FreeFall)
-    ->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond);
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderPage, Energy, ExperimentKind::EnergyConservation)
-    ->Args({1000000, 0})->Unit(benchmark::kMillisecond);
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderPage, Momentum, ExperimentKind::MomentumConservation)
-    ->Args({1000000, 0})->Unit(benchmark::kMillisecond);
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // What each preview and print builds first: the list's texts read back.
 void BM_TableCellsFromList(benchmark::State& state)

@@ -12,8 +12,7 @@ namespace quendral {
 void QtServices::ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                              MessageIcon icon)
 {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning
-                                                 : QMessageBox::Information,
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     caption, text, QMessageBox::Ok, owner);
     box.exec();
 }

@@ -15,7 +15,10 @@ namespace quendral {
 /// tested with a double that records each call and answers from a script.
 class Services {
 public:
-    enum class MessageIcon { Information, Warning };
+    enum class MessageIcon {
+        Information,
+        Warning
+    };
 
     virtual ~Services() = default;
 

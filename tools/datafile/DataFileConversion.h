@@ -11,10 +11,10 @@ enum class Conversion {
 
 enum class ConversionResult {
     Done,
-    Unreadable,       ///< the input file cannot be read
-    NotStoredFile,    ///< decoding: the input does not unscramble to a data file
-    NotPlainFile,     ///< encoding: the input is not a plain data file
-    Unwritable,       ///< the output cannot be written; it is left as it was
+    Unreadable,    ///< the input file cannot be read
+    NotStoredFile, ///< decoding: the input does not unscramble to a data file
+    NotPlainFile,  ///< encoding: the input is not a plain data file
+    Unwritable,    ///< the output cannot be written; it is left as it was
 };
 
 /// Converts the data file `input` into `output` (which may be the same

@@ -12,11 +12,10 @@ namespace {
 
 void PrintUsage()
 {
-    std::fprintf(stderr,
-                 "用法: quendral-datafile decode 数据文件 明文文件\n"
-                 "      quendral-datafile encode 明文文件 数据文件\n"
-                 "decode 把程序目录中的数据文件还原为可编辑的 GBK 文本,\n"
-                 "encode 把编辑好的文本加密为程序能读取的数据文件。\n");
+    std::fprintf(stderr, "用法: quendral-datafile decode 数据文件 明文文件\n"
+                         "      quendral-datafile encode 明文文件 数据文件\n"
+                         "decode 把程序目录中的数据文件还原为可编辑的 GBK 文本,\n"
+                         "encode 把编辑好的文本加密为程序能读取的数据文件。\n");
 }
 
 } // namespace

@@ -35,10 +35,10 @@ constexpr double kUnitsPerMetre = 100000.0;
 constexpr double kUnitsPerKilogram = 100000.0;
 constexpr double kMicroradiansPerRadian = 1000000.0;
 
-constexpr double kSteel = 7850.0;      // kg/m³
+constexpr double kSteel = 7850.0; // kg/m³
 constexpr double kAluminium = 2700.0;
 constexpr double kGlass = 2500.0;
-constexpr double kPlastic = 1410.0;    // acetal, the usual "plastic" ball
+constexpr double kPlastic = 1410.0; // acetal, the usual "plastic" ball
 
 struct Ball {
     const char* name;
@@ -94,11 +94,10 @@ constexpr std::array<GroupHeader, kGroupCount> kGroupHeaders = {{
 }};
 
 constexpr std::array<const char*, kSlotCount> kStudents = {
-    "陈思远、刘雨桐", "王浩然、李佳怡", "张子涵、赵一鸣", "杨晨曦、黄志强",
-    "吴欣怡、徐俊杰", "孙梓萱、马天宇", "朱雅琪、胡博文", "郭晓东、何静",
-    "高文博、林可欣", "罗嘉豪、梁思琪", "宋雨泽、郑佳琳", "谢宇航、韩梦瑶",
-    "唐一帆、冯若曦", "于浩宇、董欣然", "萧楠、程子豪",   "曹雨欣、袁志远",
-    "邓明轩、许诗涵", "傅家乐、沈若彤", "曾俊熙、彭雪",   "吕嘉怡、苏振华",
+    "陈思远、刘雨桐", "王浩然、李佳怡", "张子涵、赵一鸣", "杨晨曦、黄志强", "吴欣怡、徐俊杰",
+    "孙梓萱、马天宇", "朱雅琪、胡博文", "郭晓东、何静",   "高文博、林可欣", "罗嘉豪、梁思琪",
+    "宋雨泽、郑佳琳", "谢宇航、韩梦瑶", "唐一帆、冯若曦", "于浩宇、董欣然", "萧楠、程子豪",
+    "曹雨欣、袁志远", "邓明轩、许诗涵", "傅家乐、沈若彤", "曾俊熙、彭雪",   "吕嘉怡、苏振华",
     "卢天翔、蒋安琪", "蔡子轩、贾梦琪", "丁浩、魏思雨",   "薛凯、叶紫涵",
 };
 
@@ -126,7 +125,8 @@ ExperimentRecord Header(int slot, ExperimentKind kind, const std::string& ballTe
 
 // One-ball records keep the ball before a "#", the form every reader of the
 // ball text takes the first ball from.
-ExperimentRecord OneBallHeader(int slot, ExperimentKind kind, const Ball& ball, const BallInFile& described)
+ExperimentRecord OneBallHeader(int slot, ExperimentKind kind, const Ball& ball,
+                               const BallInFile& described)
 {
     ExperimentRecord record = Header(slot, kind, std::string(ball.name) + "#");
     record.ballDiameter1 = described.diameterUnits;
@@ -164,8 +164,8 @@ struct LinearRun {
     ExperimentKind kind;
     Ball ball;
     double angleDegrees;
-    double friction;     // sliding friction coefficient of the rail
-    bool rolling;        // rolls in a groove: only 5/7 of g·sin θ drives it
+    double friction; // sliding friction coefficient of the rail
+    bool rolling;    // rolls in a groove: only 5/7 of g·sin θ drives it
     double startPosition;
     double startVelocity; // positive up the rail's axis
     double interval;
@@ -174,13 +174,45 @@ struct LinearRun {
 
 constexpr std::array<LinearRun, 4> kLinearRuns = {{
     // Level rail, pushed once.
-    {ExperimentKind::UniformMotion, {"钢球", 25.4, kSteel}, 0.0, 0.0, false, 0.152, 0.386, 0.010, 281},
+    {ExperimentKind::UniformMotion,
+     {"钢球", 25.4, kSteel},
+     0.0,
+     0.0,
+     false,
+     0.152,
+     0.386,
+     0.010,
+     281},
     // Rail tilted down along the axis, released with a nudge.
-    {ExperimentKind::UniformAcceleration, {"钢球", 25.4, kSteel}, 1.2, 0.0008, false, 0.085, 0.050, 0.010, 321},
+    {ExperimentKind::UniformAcceleration,
+     {"钢球", 25.4, kSteel},
+     1.2,
+     0.0008,
+     false,
+     0.085,
+     0.050,
+     0.010,
+     321},
     // Pushed up the tilted rail, recorded until shortly before it stops.
-    {ExperimentKind::UniformDeceleration, {"铝球", 25.4, kAluminium}, 1.6, 0.0008, false, 0.120, 0.780, 0.010, 241},
+    {ExperimentKind::UniformDeceleration,
+     {"铝球", 25.4, kAluminium},
+     1.6,
+     0.0008,
+     false,
+     0.120,
+     0.780,
+     0.010,
+     241},
     // Rolled up a grooved incline, over the top of its path and back down.
-    {ExperimentKind::OtherExperiment, {"钢球", 20.0, kSteel}, 2.5, 0.0, true, 0.140, 0.620, 0.020, 191},
+    {ExperimentKind::OtherExperiment,
+     {"钢球", 20.0, kSteel},
+     2.5,
+     0.0,
+     true,
+     0.140,
+     0.620,
+     0.020,
+     191},
 }};
 
 BundledExperiment MakeLinearMotion(int slot)
@@ -201,9 +233,9 @@ BundledExperiment MakeLinearMotion(int slot)
     BundledExperiment result;
     result.record = OneBallHeader(slot, run.kind, run.ball, described);
     result.record.railAngle = angle;
-    const auto states = SampleMotion({run.startPosition, run.startVelocity},
-                                     [acceleration](const MotionState&) { return acceleration; },
-                                     run.interval, 0, run.count);
+    const auto states = SampleMotion(
+        {run.startPosition, run.startVelocity},
+        [acceleration](const MotionState&) { return acceleration; }, run.interval, 0, run.count);
     SetOneBallSamples(result.record, slot, run.interval, states);
 
     result.model.sampleInterval = run.interval;
@@ -218,14 +250,14 @@ BundledExperiment MakeLinearMotion(int slot)
 
 struct PendulumRun {
     Ball ball;
-    double length;        // m, pivot to the bob's centre
-    double amplitude;     // rad at release
-    double decayTime;     // s, the amplitude falls by e in this time
-    double centre;        // m, where the CCD sees the bob at rest
+    double length;    // m, pivot to the bob's centre
+    double amplitude; // rad at release
+    double decayTime; // s, the amplitude falls by e in this time
+    double centre;    // m, where the CCD sees the bob at rest
     double interval;
-    int skippedSamples;   // between the release and the first sample
+    int skippedSamples; // between the release and the first sample
     int count;
-    int glitches;         // single wrong readings (stray light on the CCD)
+    int glitches; // single wrong readings (stray light on the CCD)
 };
 
 constexpr std::array<PendulumRun, 4> kPendulumRuns = {{
@@ -253,14 +285,16 @@ void AddGlitches(ExperimentRecord& record, const PendulumRun& run,
     for (int g = 0; g < run.glitches; ++g) {
         int i = count * (g + 1) / (run.glitches + 1);
         for (; i < count - 3; ++i) {
-            const double away = std::fabs(run.length * std::sin(states[static_cast<size_t>(i)].position));
+            const double away =
+                std::fabs(run.length * std::sin(states[static_cast<size_t>(i)].position));
             if (away > kGlitchInner * reach && away < kGlitchOuter * reach)
                 break;
         }
         const double bob = run.length * std::sin(states[static_cast<size_t>(i)].position);
         const double size = kGlitchSmallest + kGlitchSpread * noise.Uniform();
         double& reading = record.disp1[static_cast<size_t>(i)];
-        reading = std::llround((reading - (bob > 0 ? size : -size)) / kSensorResolution) * kSensorResolution;
+        reading = std::llround((reading - (bob > 0 ? size : -size)) / kSensorResolution) *
+                  kSensorResolution;
     }
 }
 
@@ -271,7 +305,8 @@ BundledExperiment MakePendulum(int slot)
 
     BundledExperiment result;
     result.record = OneBallHeader(slot, ExperimentKind::Pendulum, run.ball, described);
-    result.record.pendulumLength = static_cast<std::int32_t>(std::llround(run.length * kUnitsPerMetre));
+    result.record.pendulumLength =
+        static_cast<std::int32_t>(std::llround(run.length * kUnitsPerMetre));
 
     const double stiffness = kLocalGravity / run.length;
     const double damping = 2.0 / run.decayTime;
@@ -310,7 +345,9 @@ std::vector<MotionState> Fall(const Drop& drop, const BallInFile& described)
     const double drag = SphereDragPerMass(described.diameter, described.mass);
     return SampleMotion(
         {drop.startPosition, drop.startVelocity},
-        [drag](const MotionState& s) { return kLocalGravity - drag * s.velocity * std::fabs(s.velocity); },
+        [drag](const MotionState& s) {
+            return kLocalGravity - drag * s.velocity * std::fabs(s.velocity);
+        },
         drop.interval, 0, drop.count);
 }
 
@@ -339,8 +376,8 @@ BundledExperiment MakeFreeFall(int slot)
 struct CollisionRun {
     Ball ball1;
     Ball ball2;
-    double position1;   // m, at the start of the simulation
-    double velocity1;   // m/s
+    double position1; // m, at the start of the simulation
+    double velocity1; // m/s
     double position2;
     double velocity2;
     double restitution; // 1 elastic, 0 the balls stay together
@@ -351,9 +388,33 @@ struct CollisionRun {
 // Steel on steel bounces with e ≈ 0.95; balls wrapped in plasticine stick.
 constexpr std::array<CollisionRun, 4> kCollisionRuns = {{
     {{"钢球", 25.4, kSteel}, {"钢球", 25.4, kSteel}, 0.080, 0.450, 0.620, 0.0, 0.96, 0.005, 400},
-    {{"钢球", 25.4, kSteel}, {"铝球", 25.4, kAluminium}, 0.100, 0.350, 0.560, 0.0, 0.95, 0.005, 420},
-    {{"钢球(包橡皮泥)", 25.4, kSteel}, {"钢球(包橡皮泥)", 25.4, kSteel}, 0.060, 0.480, 0.640, 0.0, 0.0, 0.005, 380},
-    {{"钢球", 30.0, kSteel}, {"塑料球", 30.0, kPlastic}, 0.090, 0.400, 1.100, -0.250, 0.30, 0.005, 400},
+    {{"钢球", 25.4, kSteel},
+     {"铝球", 25.4, kAluminium},
+     0.100,
+     0.350,
+     0.560,
+     0.0,
+     0.95,
+     0.005,
+     420},
+    {{"钢球(包橡皮泥)", 25.4, kSteel},
+     {"钢球(包橡皮泥)", 25.4, kSteel},
+     0.060,
+     0.480,
+     0.640,
+     0.0,
+     0.0,
+     0.005,
+     380},
+    {{"钢球", 30.0, kSteel},
+     {"塑料球", 30.0, kPlastic},
+     0.090,
+     0.400,
+     1.100,
+     -0.250,
+     0.30,
+     0.005,
+     400},
 }};
 
 // A little drag is left on the air rail.
@@ -440,7 +501,7 @@ BundledExperiment MakeCollision(int slot)
 struct RailRun {
     Ball ball;
     double angleDegrees;
-    double friction;      // the rough rail's is ten times the others'
+    double friction; // the rough rail's is ten times the others'
     double startPosition;
     double startVelocity;
     double interval;
@@ -472,9 +533,9 @@ BundledExperiment MakeNewton(int slot)
     BundledExperiment result;
     result.record = OneBallHeader(slot, ExperimentKind::NewtonSecondLaw, run.ball, described);
     result.record.railAngle = angle;
-    const auto states = SampleMotion({run.startPosition, run.startVelocity},
-                                     [downRail](const MotionState&) { return -downRail; },
-                                     run.interval, 0, run.count);
+    const auto states = SampleMotion(
+        {run.startPosition, run.startVelocity},
+        [downRail](const MotionState&) { return -downRail; }, run.interval, 0, run.count);
     SetOneBallSamples(result.record, slot, run.interval, states);
 
     const double alongRail = kAnalysisGravity * std::sin(angle);
@@ -509,17 +570,19 @@ BundledExperiment MakeEnergy(int slot)
         described = Describe(run.ball);
         const double angle = RailAngle(run.angleDegrees);
         const double downRail = DownRail(angle, run.friction);
-        result.record = OneBallHeader(slot, ExperimentKind::EnergyConservation, run.ball, described);
+        result.record =
+            OneBallHeader(slot, ExperimentKind::EnergyConservation, run.ball, described);
         result.record.railAngle = angle;
         interval = run.interval;
-        states = SampleMotion({run.startPosition, run.startVelocity},
-                              [downRail](const MotionState&) { return downRail; }, interval, 0,
-                              run.count);
+        states = SampleMotion(
+            {run.startPosition, run.startVelocity},
+            [downRail](const MotionState&) { return downRail; }, interval, 0, run.count);
         result.model.acceleration = downRail;
     } else {
         const Drop& drop = kEnergyDrops.at(static_cast<size_t>(index - 2));
         described = Describe(drop.ball);
-        result.record = OneBallHeader(slot, ExperimentKind::EnergyConservation, drop.ball, described);
+        result.record =
+            OneBallHeader(slot, ExperimentKind::EnergyConservation, drop.ball, described);
         interval = drop.interval;
         states = Fall(drop, described);
         result.model.acceleration = kLocalGravity;
@@ -538,12 +601,18 @@ BundledExperiment MakeBundledExperiment(int slot)
     if (slot < 0 || slot >= kSlotCount)
         throw std::out_of_range("no bundled experiment for this slot");
     switch (slot / kSlotsPerGroup) {
-    case 0: return MakeLinearMotion(slot);
-    case 1: return MakePendulum(slot);
-    case 2: return MakeFreeFall(slot);
-    case 3: return MakeCollision(slot);
-    case 4: return MakeNewton(slot);
-    default: return MakeEnergy(slot);
+    case 0:
+        return MakeLinearMotion(slot);
+    case 1:
+        return MakePendulum(slot);
+    case 2:
+        return MakeFreeFall(slot);
+    case 3:
+        return MakeCollision(slot);
+    case 4:
+        return MakeNewton(slot);
+    default:
+        return MakeEnergy(slot);
     }
 }
 

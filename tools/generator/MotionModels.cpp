@@ -64,7 +64,7 @@ MotionState Slide(MotionState start, double deceleration, double elapsed)
 
 double SphereDragPerMass(double diameter, double mass)
 {
-    constexpr double kAirDensity = 1.20;  // kg/m³ at about 20 °C
+    constexpr double kAirDensity = 1.20; // kg/m³ at about 20 °C
     constexpr double kDragCoefficient = 0.47;
     constexpr double kPi = 3.141592653589793;
     const double area = kPi * diameter * diameter / 4;

@@ -4,7 +4,9 @@
 
 namespace quendral::generator {
 
-RigNoise::RigNoise(std::uint32_t seed) : m_engine(seed) {}
+RigNoise::RigNoise(std::uint32_t seed) : m_engine(seed)
+{
+}
 
 double RigNoise::Uniform()
 {

@@ -15,7 +15,8 @@
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIRECTORY\n", argc > 0 ? argv[0] : "quendral_generate_data");
+        std::fprintf(stderr, "usage: %s DIRECTORY\n",
+                     argc > 0 ? argv[0] : "quendral_generate_data");
         return 2;
     }
     try {

@@ -47,8 +47,7 @@ std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResul
     return a;
 }
 
-std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record,
-                                                FitResults& results)
+std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, FitResults& results)
 {
     const int n = UsableSampleCount(record);
     if (n < 1)
@@ -105,8 +104,7 @@ std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResul
     return a;
 }
 
-std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record,
-                                                FitResults& results)
+std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record, FitResults& results)
 {
     const int n = UsableSampleCount(record);
     if (n < 1 || !IsMomentum(record))
@@ -114,8 +112,8 @@ std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record,
     if (!FitCollision(record, results))
         return std::nullopt;
     MomentumAnalysis a;
-    a.series = ComputeCollisionSeries(results, record.time.data(), n, record.ballMass1,
-                                      record.ballMass2);
+    a.series =
+        ComputeCollisionSeries(results, record.time.data(), n, record.ballMass1, record.ballMass2);
     a.velocityRange = *RangeOfSeries(a.series.velocity1.data(), a.series.velocity1.data(),
                                      a.series.velocity2.data(), n, true);
     a.momentumRange = *RangeOfSeries(a.series.momentum1.data(), a.series.momentum2.data(),

@@ -27,8 +27,7 @@ double KeepInBox(const ParabolaFit& before, double r, double sMax, double tMax)
 // the "do not meet" time rather than a crossing with a zero parabola.
 constexpr double kNoCrossing = -1.0;
 
-double CollisionTime(const ParabolaFit& before, const ParabolaFit& after, double sMax,
-                     double tMax)
+double CollisionTime(const ParabolaFit& before, const ParabolaFit& after, double sMax, double tMax)
 {
     if (before.failed || after.failed)
         return kNoCrossing;
@@ -80,10 +79,8 @@ bool FitCollision(const double* disp1, const double* disp2, const double* times,
     results.ball2After = FitParabola(disp2 + afterStart, times + afterStart, afterCount);
 
     const double tMax = times[count - 1];
-    results.collisionTime1 =
-        CollisionTime(results.ball1Before, results.ball1After, dispSpan, tMax);
-    results.collisionTime2 =
-        CollisionTime(results.ball2Before, results.ball2After, dispSpan, tMax);
+    results.collisionTime1 = CollisionTime(results.ball1Before, results.ball1After, dispSpan, tMax);
+    results.collisionTime2 = CollisionTime(results.ball2Before, results.ball2After, dispSpan, tMax);
     results.collisionTime = results.collisionTime2 > results.collisionTime1
                                 ? results.collisionTime2
                                 : results.collisionTime1;
@@ -96,8 +93,8 @@ bool FitCollision(const ExperimentRecord& record, FitResults& results)
                         UsableSampleCount(record), record.halfCount, record.dispSpan, results);
 }
 
-CollisionSeries ComputeCollisionSeries(const FitResults& results, const double* times,
-                                       int count, int ballMass1, int ballMass2)
+CollisionSeries ComputeCollisionSeries(const FitResults& results, const double* times, int count,
+                                       int ballMass1, int ballMass2)
 {
     CollisionSeries series;
     if (count < 1)
@@ -115,10 +112,12 @@ CollisionSeries ComputeCollisionSeries(const FitResults& results, const double* 
         series.velocity2[i] = FittedVelocity(
             Phase(results.ball2Before, results.ball2After, t, results.collisionTime2), t);
         // The momentum chart switches both balls at the later collision time.
-        series.momentum1[i] = m1 * FittedVelocity(
-            Phase(results.ball1Before, results.ball1After, t, results.collisionTime), t);
-        series.momentum2[i] = m2 * FittedVelocity(
-            Phase(results.ball2Before, results.ball2After, t, results.collisionTime), t);
+        series.momentum1[i] =
+            m1 * FittedVelocity(
+                     Phase(results.ball1Before, results.ball1After, t, results.collisionTime), t);
+        series.momentum2[i] =
+            m2 * FittedVelocity(
+                     Phase(results.ball2Before, results.ball2After, t, results.collisionTime), t);
         series.momentumTotal[i] = series.momentum1[i] + series.momentum2[i];
     }
     return series;
@@ -136,12 +135,30 @@ std::array<std::string, 24> MomentumTableCells(const FitResults& results, int ba
     const double v2b = FittedVelocity(results.ball2Before, t2);
     const double v2a = FittedVelocity(results.ball2After, t2);
     return {
-        FormatFixed(v1b), FormatFixed(v1a), FormatFixed(v2b), FormatFixed(v2a), "", "",
-        FormatFixed(2 * results.ball1Before.c2), FormatFixed(2 * results.ball1After.c2),
-        FormatFixed(2 * results.ball2Before.c2), FormatFixed(2 * results.ball2After.c2), "", "",
-        FormatFixed(m1), FormatFixed(m1), FormatFixed(m2), FormatFixed(m2), "", "",
-        FormatFixed(m1 * v1b), FormatFixed(m1 * v1a), FormatFixed(m2 * v2b), FormatFixed(m2 * v2a),
-        FormatFixed(m1 * v1b + m2 * v2b), FormatFixed(m1 * v1a + m2 * v2a),
+        FormatFixed(v1b),
+        FormatFixed(v1a),
+        FormatFixed(v2b),
+        FormatFixed(v2a),
+        "",
+        "",
+        FormatFixed(2 * results.ball1Before.c2),
+        FormatFixed(2 * results.ball1After.c2),
+        FormatFixed(2 * results.ball2Before.c2),
+        FormatFixed(2 * results.ball2After.c2),
+        "",
+        "",
+        FormatFixed(m1),
+        FormatFixed(m1),
+        FormatFixed(m2),
+        FormatFixed(m2),
+        "",
+        "",
+        FormatFixed(m1 * v1b),
+        FormatFixed(m1 * v1a),
+        FormatFixed(m2 * v2b),
+        FormatFixed(m2 * v2a),
+        FormatFixed(m1 * v1b + m2 * v2b),
+        FormatFixed(m1 * v1a + m2 * v2a),
     };
 }
 

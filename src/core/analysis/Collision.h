@@ -50,8 +50,8 @@ struct CollisionSeries {
     std::vector<double> momentumTotal;
 };
 
-CollisionSeries ComputeCollisionSeries(const FitResults& results, const double* times,
-                                       int count, int ballMass1, int ballMass2);
+CollisionSeries ComputeCollisionSeries(const FitResults& results, const double* times, int count,
+                                       int ballMass1, int ballMass2);
 
 /// The 4 × 6 value cells of the momentum table, row by row: velocity,
 /// acceleration, mass, momentum; columns ball 1 before and after, ball 2
@@ -65,8 +65,8 @@ inline constexpr std::array<std::string_view, 3> kMomentumGroupTexts = {"实验�
                                                                         "系统"};
 inline constexpr std::array<std::string_view, 6> kMomentumPhaseTexts = {
     "碰撞前", "碰撞后", "碰撞前", "碰撞后", "碰撞前", "碰撞后"};
-inline constexpr std::array<std::string_view, 4> kMomentumRowTexts = {
-    "速度(m/s)", "加速度(m/ss)", "质量(kg)", "动量(kg*m/s)"};
+inline constexpr std::array<std::string_view, 4> kMomentumRowTexts = {"速度(m/s)", "加速度(m/ss)",
+                                                                      "质量(kg)", "动量(kg*m/s)"};
 
 /// Titles and legends of the momentum analysis' velocity and momentum panes.
 inline constexpr std::string_view kMomentumTitle = "动量--时间函数";

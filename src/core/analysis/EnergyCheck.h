@@ -18,7 +18,7 @@ struct EnergySeries {
     std::vector<double> mechanical; ///< E = KE + PE
     double kineticMax = 0.0;        ///< KEmax, 0 included in the range
     double k1 = 0.0;
-    double displacementMax = 0.0;   ///< Smax of the measured displacement, 0 included
+    double displacementMax = 0.0; ///< Smax of the measured displacement, 0 included
     double k = 0.0;
     /// False when the mass or Smax is 0 (or the scale is not finite): k1
     /// and k are then 0, so PE is 0 and E equals KE.

@@ -18,8 +18,8 @@ constexpr std::size_t kNumberBuffer = 330;
 
 std::string ParabolaTerms(const ParabolaFit& fit, double scale)
 {
-    return FormatFixed(scale * fit.c0) + FormatTerm(scale * fit.c1, fit.c1, "*t")
-           + FormatTerm(scale * fit.c2, fit.c2, "*t*t");
+    return FormatFixed(scale * fit.c0) + FormatTerm(scale * fit.c1, fit.c1, "*t") +
+           FormatTerm(scale * fit.c2, fit.c2, "*t*t");
 }
 
 } // namespace
@@ -42,8 +42,8 @@ std::string LineEquationText(const LineFit& fit)
 {
     if (fit.failed)
         return std::string(kFitFailedText);
-    return std::string(kEquationMm) + FormatFixed(kMillimetresPerMetre * fit.intercept)
-           + FormatTerm(kMillimetresPerMetre * fit.slope, fit.slope, "*t");
+    return std::string(kEquationMm) + FormatFixed(kMillimetresPerMetre * fit.intercept) +
+           FormatTerm(kMillimetresPerMetre * fit.slope, fit.slope, "*t");
 }
 
 std::string LineVelocityText(const LineFit& fit)
@@ -92,15 +92,15 @@ std::string SineArgumentText(const SineFit& sine)
 
 std::string SineEquationText(const SineFit& sine, double gravity)
 {
-    return std::string(kEquationMm) + FormatFixed(kMillimetresPerMetre * sine.offset) + "+"
-           + FormatFixed(kMillimetresPerMetre * sine.amplitude) + "*sin*" + SineArgumentText(sine)
-           + std::string(kPendulumSuffix) + FormatFixed(gravity);
+    return std::string(kEquationMm) + FormatFixed(kMillimetresPerMetre * sine.offset) + "+" +
+           FormatFixed(kMillimetresPerMetre * sine.amplitude) + "*sin*" + SineArgumentText(sine) +
+           std::string(kPendulumSuffix) + FormatFixed(gravity);
 }
 
 std::string SineVelocityText(const SineFit& sine)
 {
-    return "V = " + FormatFixed(kTwoPi * sine.frequency * sine.amplitude) + "*cos*"
-           + SineArgumentText(sine);
+    return "V = " + FormatFixed(kTwoPi * sine.frequency * sine.amplitude) + "*cos*" +
+           SineArgumentText(sine);
 }
 
 std::string SineAccelerText(const SineFit& sine)

@@ -15,8 +15,7 @@ namespace quendral {
 /// Shown in place of an equation whose fit failed.
 inline constexpr std::string_view kFitFailedText = "拟合方程：无法拟合(有效数据不足)";
 /// Shown in place of the sine equation when no period could be measured.
-inline constexpr std::string_view kNoPeriodText =
-    "拟合方程：无法测出周期(向下穿过中心位置少于3次)";
+inline constexpr std::string_view kNoPeriodText = "拟合方程：无法测出周期(向下穿过中心位置少于3次)";
 
 /// "拟合方程：S(mm) = …" of a line fit, coefficients in mm.
 std::string LineEquationText(const LineFit& fit);

@@ -82,8 +82,8 @@ ParabolaFit FitParabola(const double* values, const double* times, int count)
     }
     const double a = st2 * st2 - st3 * st;
     const double b = st * st - st2 * n;
-    fit.c2 = ((ss * st - sts * n) * a - (sts * st2 - st2s * st) * b)
-             / ((st2 * st - st3 * n) * a - (st3 * st2 - st4 * st) * b);
+    fit.c2 = ((ss * st - sts * n) * a - (sts * st2 - st2s * st) * b) /
+             ((st2 * st - st3 * n) * a - (st3 * st2 - st4 * st) * b);
     fit.c1 = ((ss * st - sts * n) - (st2 * st - st3 * n) * fit.c2) / (st * st - st2 * n);
     fit.c0 = (ss - st * fit.c1 - st2 * fit.c2) / n;
     if (!std::isfinite(fit.c0) || !std::isfinite(fit.c1) || !std::isfinite(fit.c2))

@@ -45,14 +45,13 @@ std::array<std::string, 5> NewtonLines(const ParabolaFit& fit, const NewtonValue
 {
     std::array<std::string, 5> lines;
     lines[0] = ParabolaEquationTextMetres(fit);
-    lines[1] = "实验球质量:" + FormatFixed(values.mass) + "kg,导轨倾斜角:"
-               + FormatFixed(values.angleDegrees) + "度";
-    lines[2] = "导轨斜面上的加速度分量:" + FormatFixed(values.railAcceleration)
-               + "米/秒秒,导轨斜面上的重力分量F=" + FormatFixed(values.gravityComponent) + "牛顿";
+    lines[1] = "实验球质量:" + FormatFixed(values.mass) +
+               "kg,导轨倾斜角:" + FormatFixed(values.angleDegrees) + "度";
+    lines[2] = "导轨斜面上的加速度分量:" + FormatFixed(values.railAcceleration) +
+               "米/秒秒,导轨斜面上的重力分量F=" + FormatFixed(values.gravityComponent) + "牛顿";
     if (!fit.failed) {
-        lines[3] = "测量出来的实验球加速度:" + FormatFixed(values.measuredAcceleration)
-                   + "米/秒秒,导轨斜面上测量的合力ma=" + FormatFixed(values.measuredForce)
-                   + "牛顿";
+        lines[3] = "测量出来的实验球加速度:" + FormatFixed(values.measuredAcceleration) +
+                   "米/秒秒,导轨斜面上测量的合力ma=" + FormatFixed(values.measuredForce) + "牛顿";
         lines[4] = NewtonVerdictText(values);
     }
     return lines;

@@ -43,12 +43,12 @@ inline constexpr std::string_view kNewtonLevelRailText =
 /// The texts of the acceleration pane's incline diagram. With a failed fit
 /// the texts that show measured values are empty.
 struct NewtonLabels {
-    std::string title;                 ///< "验证牛顿第二定律示意图"
-    std::string gravityComponent;      ///< "重力分量F=mg*sin()=…牛顿"
-    std::string measuredAcceleration;  ///< "测量出的加速度a=…m/ss"
-    std::string measuredForce;         ///< "ma=…牛顿"
-    std::string slopeAcceleration;     ///< "下滑加速度:…m/ss", along the drawn incline
-    std::string gravityAcceleration;   ///< "重力加速度分量:…m/ss"
+    std::string title;                ///< "验证牛顿第二定律示意图"
+    std::string gravityComponent;     ///< "重力分量F=mg*sin()=…牛顿"
+    std::string measuredAcceleration; ///< "测量出的加速度a=…m/ss"
+    std::string measuredForce;        ///< "ma=…牛顿"
+    std::string slopeAcceleration;    ///< "下滑加速度:…m/ss", along the drawn incline
+    std::string gravityAcceleration;  ///< "重力加速度分量:…m/ss"
 };
 
 NewtonLabels NewtonPaneLabels(const ParabolaFit& fit, const NewtonValues& values);

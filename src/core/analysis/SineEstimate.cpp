@@ -24,8 +24,8 @@ void DifferenceQuotient(const double* y, const double* t, int n, std::vector<dou
 
 bool AllFinite(const SineFit& s)
 {
-    return std::isfinite(s.offset) && std::isfinite(s.amplitude) && std::isfinite(s.frequency)
-           && std::isfinite(s.phase);
+    return std::isfinite(s.offset) && std::isfinite(s.amplitude) && std::isfinite(s.frequency) &&
+           std::isfinite(s.phase);
 }
 
 } // namespace

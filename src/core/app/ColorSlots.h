@@ -13,11 +13,20 @@ namespace rgb {
 constexpr std::uint32_t Make(int red, int green, int blue)
 {
     return static_cast<std::uint32_t>(red & 0xFF) | static_cast<std::uint32_t>(green & 0xFF) << 8 |
-        static_cast<std::uint32_t>(blue & 0xFF) << 16;
+           static_cast<std::uint32_t>(blue & 0xFF) << 16;
 }
-constexpr int Red(std::uint32_t colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int Green(std::uint32_t colour) { return static_cast<int>(colour >> 8 & 0xFF); }
-constexpr int Blue(std::uint32_t colour) { return static_cast<int>(colour >> 16 & 0xFF); }
+constexpr int Red(std::uint32_t colour)
+{
+    return static_cast<int>(colour & 0xFF);
+}
+constexpr int Green(std::uint32_t colour)
+{
+    return static_cast<int>(colour >> 8 & 0xFF);
+}
+constexpr int Blue(std::uint32_t colour)
+{
+    return static_cast<int>(colour >> 16 & 0xFF);
+}
 
 } // namespace rgb
 
@@ -47,7 +56,7 @@ struct ColorSlots {
 
     friend bool operator==(const ColorSlots&, const ColorSlots&) = default;
 
-    std::array<std::uint32_t, kCount> values {};
+    std::array<std::uint32_t, kCount> values{};
 };
 
 } // namespace quendral

@@ -20,7 +20,7 @@ public:
     virtual void WriteInt(const std::string& section, const std::string& key, int value) = 0;
 
     /// Makes earlier writes durable; called once after the last write.
-    virtual void Flush() { }
+    virtual void Flush() {}
 };
 
 } // namespace quendral

@@ -22,7 +22,7 @@ std::string SlotKey(int slot, const char* component)
 float ReadRatio(const Profile& profile, const char* key)
 {
     return static_cast<float>(profile.ReadInt(kProfileSection, key, kDefaultRatio)) /
-        static_cast<float>(kRatioDenominator);
+           static_cast<float>(kRatioDenominator);
 }
 
 } // namespace
@@ -60,8 +60,10 @@ void SaveSettings(const Settings& settings, Profile& profile)
         profile.WriteInt(kProfileSection, SlotKey(slot, "Green"), rgb::Green(colour));
         profile.WriteInt(kProfileSection, SlotKey(slot, "Blue"), rgb::Blue(colour));
     }
-    profile.WriteInt(kProfileSection, kDistanceRatioKey, ScaleByRatio(kRatioDenominator, settings.fDistanceBottomScale));
-    profile.WriteInt(kProfileSection, kVelocityRatioKey, ScaleByRatio(kRatioDenominator, settings.fVelocityRightScale));
+    profile.WriteInt(kProfileSection, kDistanceRatioKey,
+                     ScaleByRatio(kRatioDenominator, settings.fDistanceBottomScale));
+    profile.WriteInt(kProfileSection, kVelocityRatioKey,
+                     ScaleByRatio(kRatioDenominator, settings.fVelocityRightScale));
     profile.Flush();
 }
 

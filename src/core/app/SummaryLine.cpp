@@ -43,12 +43,12 @@ std::string SummaryText(const ExperimentRecord& record)
         text += Format(",摆线长:%.2fmm", record.pendulumLength / kHundredths);
     if (kind == ExperimentKind::MomentumConservation) {
         text += ",球1:" + BallDescription(balls, 0) +
-            BallNumbers(record.ballDiameter1, record.ballMass1);
+                BallNumbers(record.ballDiameter1, record.ballMass1);
         text += ",球2:" + BallDescription(balls, 1) +
-            BallNumbers(record.ballDiameter2, record.ballMass2);
+                BallNumbers(record.ballDiameter2, record.ballMass2);
     } else {
         text += ",实验球:" + BallDescription(balls, 0) +
-            BallNumbers(record.ballDiameter1, record.ballMass1);
+                BallNumbers(record.ballDiameter1, record.ballMass1);
     }
     return text;
 }

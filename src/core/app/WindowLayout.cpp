@@ -24,12 +24,12 @@ constexpr int kTrackingHalfThickness = 2;
 
 void ToggleMaximised(PaneMaximised& flags, LayoutPane pane)
 {
-    bool PaneMaximised::*own = pane == LayoutPane::Distance ? &PaneMaximised::distanceMaximised
-        : pane == LayoutPane::Velocity ? &PaneMaximised::velocityMaximised
-                                      : &PaneMaximised::accelerMaximised;
+    bool PaneMaximised::*own = pane == LayoutPane::Distance   ? &PaneMaximised::distanceMaximised
+                               : pane == LayoutPane::Velocity ? &PaneMaximised::velocityMaximised
+                                                              : &PaneMaximised::accelerMaximised;
     const bool nowMaximised = !(flags.*own);
     if (nowMaximised)
-        flags = PaneMaximised {};
+        flags = PaneMaximised{};
     flags.*own = nowMaximised;
 }
 
@@ -41,15 +41,14 @@ WindowLayout LayoutControls(int width, int height, float fDistanceBottomScale,
     const int right = width - kSideMargin;
 
     layout.labelRect = {kSideMargin, kLabelTop, right, kLabelBottom};
-    layout.distanceRect = {
-        kSideMargin, kChartTop, right,
-        kChartTop + ScaleByRatio(chartBottom - kChartTop - kSplitterThickness, fDistanceBottomScale)};
+    layout.distanceRect = {kSideMargin, kChartTop, right,
+                           kChartTop + ScaleByRatio(chartBottom - kChartTop - kSplitterThickness,
+                                                    fDistanceBottomScale)};
     layout.maximisedRect = {kSideMargin, kChartTop, right, chartBottom};
-    layout.velocityRect = {
-        kSideMargin, layout.distanceRect.bottom + kSplitterThickness,
-        kSideMargin +
-            ScaleByRatio(width - 2 * kSideMargin - kSplitterThickness, fVelocityRightScale),
-        chartBottom};
+    layout.velocityRect = {kSideMargin, layout.distanceRect.bottom + kSplitterThickness,
+                           kSideMargin + ScaleByRatio(width - 2 * kSideMargin - kSplitterThickness,
+                                                      fVelocityRightScale),
+                           chartBottom};
     layout.accelerRect = {layout.velocityRect.right + kSplitterThickness, layout.velocityRect.top,
                           right, chartBottom};
     layout.horzSplitRect = {kSideMargin, layout.distanceRect.bottom, right,
@@ -88,7 +87,7 @@ PanePlacement PlacePane(const WindowLayout& layout, const PaneMaximised& flags, 
 
 std::vector<PixelRect> BackgroundHoles(const WindowLayout& layout, const PaneMaximised& flags)
 {
-    std::vector<PixelRect> holes {layout.labelRect};
+    std::vector<PixelRect> holes{layout.labelRect};
     if (flags.Any()) {
         holes.push_back(layout.maximisedRect);
     } else {

@@ -18,7 +18,11 @@ struct PaneMaximised {
     friend bool operator==(const PaneMaximised&, const PaneMaximised&) = default;
 };
 
-enum class LayoutPane { Distance, Velocity, Acceler };
+enum class LayoutPane {
+    Distance,
+    Velocity,
+    Acceler
+};
 
 /// A pane's double-click: inverts its own flag and, when that flag is now
 /// set, clears the other two.
@@ -64,7 +68,10 @@ PanePlacement PlacePane(const WindowLayout& layout, const PaneMaximised& flags, 
 std::vector<PixelRect> BackgroundHoles(const WindowLayout& layout, const PaneMaximised& flags);
 
 /// The two splitter bars; the numbers are the kinds a drag records.
-enum class SplitterKind { Horizontal = 1, Vertical = 2 };
+enum class SplitterKind {
+    Horizontal = 1,
+    Vertical = 2
+};
 
 /// The splitter bar under `point`, the horizontal one first.
 std::optional<SplitterKind> SplitterAt(const WindowLayout& layout, PixelPoint point);

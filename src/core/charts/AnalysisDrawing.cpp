@@ -21,7 +21,10 @@ constexpr int kLegendTop = 2;
 // The energy legends, left to right from the plot's left edge.
 constexpr int kEnergyLegendOffsets[] = {10, 90, 170};
 
-Rect ShrunkByOne(const Rect& r) { return Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}; }
+Rect ShrunkByOne(const Rect& r)
+{
+    return Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+}
 
 // The common part of the two overlays: zero line from the series' range,
 // background, axes, the curve and its text.
@@ -43,7 +46,7 @@ void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
     }
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour, title);
     DrawPaneSeries(pane, record, series, pane.colours.curveColour, RangeValueTop(seriesRange),
-                    scaleMode, g.origin);
+                   scaleMode, g.origin);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kOverlayTextTop, text,
                     pane.colours.curveColour);
 }
@@ -96,8 +99,8 @@ void DrawFitLine(Surface& surface, Point origin, const Rect& plotRect, const Lin
 void RedrawMeasurement(const PaneTarget& pane, const ExperimentRecord& record, double valueTop)
 {
     pane.surface.FillRect(ShrunkByOne(pane.geometry.plotRect), pane.colours.backgroundColour);
-    DrawPaneSeries(pane, record, record.disp1, pane.colours.curveColour, valueTop,
-                    kTimeScaleOnly, pane.geometry.origin);
+    DrawPaneSeries(pane, record, record.disp1, pane.colours.curveColour, valueTop, kTimeScaleOnly,
+                   pane.geometry.origin);
 }
 
 void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
@@ -119,8 +122,7 @@ void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& rec
     RedrawMeasurement(pane, record, oneBallScale);
     const PaneGeometry& g = pane.geometry;
     DrawPaneSeries(pane, record, fitted, kFitColour, oneBallScale, kTimeScaleOnly, g.origin);
-    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation,
-                    kFitColour);
+    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation, kFitColour);
 }
 
 void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
@@ -145,7 +147,7 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
             segment(DataSegment{t, levels.top, t, levels.bottom});
         }
         DrawPaneSeries(pane, record, analysis.display.displacement, kFitColour, oneBallScale,
-                        kTimeScaleOnly, g.origin);
+                       kTimeScaleOnly, g.origin);
     }
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);
@@ -160,8 +162,7 @@ void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
 void ShowAccelerOverlay(const PaneTarget& pane, const ExperimentRecord& record,
                         const std::vector<double>& accelerations, std::string_view text)
 {
-    ShowRangeOverlay(pane, record, accelerations, text, kAccelerTitle, kAnalysisValueScale,
-                     true);
+    ShowRangeOverlay(pane, record, accelerations, text, kAccelerTitle, kAnalysisValueScale, true);
 }
 
 void ShowFitOverlays(const PaneTarget& velocityPane, const PaneTarget& accelerPane,
@@ -186,11 +187,11 @@ void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
     DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours.axisColour, title);
     const Colour inverted = InvertColor(pane.colours.curveColour);
     DrawPaneSeries(pane, record, energy.kinetic, pane.colours.curveColour, energy.valueTop,
-                    kWithValueScale, origin);
+                   kWithValueScale, origin);
     DrawPaneSeries(pane, record, energy.potential, inverted, energy.valueTop, kWithValueScale,
-                    origin);
-    DrawPaneSeries(pane, record, energy.mechanical, kFitColour, energy.valueTop,
-                    kWithValueScale, origin);
+                   origin);
+    DrawPaneSeries(pane, record, energy.mechanical, kFitColour, energy.valueTop, kWithValueScale,
+                   origin);
     DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[0], kKineticLegend,
                pane.colours.curveColour);
     DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[1], kPotentialLegend, inverted);

@@ -90,8 +90,12 @@ void DrawCurveLine(Surface& surface, Point origin, const Rect& plotRect, const d
 
 FontSpec LabelFont(int size, std::string_view face, bool vertical)
 {
-    return FontSpec{std::string(face), size, size / 2, kMediumWeight,
-                    vertical ? kVerticalEscapement : 0, false};
+    return FontSpec{std::string(face),
+                    size,
+                    size / 2,
+                    kMediumWeight,
+                    vertical ? kVerticalEscapement : 0,
+                    false};
 }
 
 Point DrawLabel(const Rect& clientRect, Surface& surface, int x, int y, std::string_view text,
@@ -128,7 +132,8 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 
     surface.SelectPen(SolidPen(1, axisColour));
     DrawArrowheads(surface, origin, plotRect);
-    const Point frame[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    const Point frame[] = {
+        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
     surface.Polyline(frame, 4);
     surface.SelectPen(previousPen);
 
@@ -151,8 +156,8 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 }
 
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-               Colour curveColour, Colour axisColour, const double* values,
-               const double* times, int count, double valueTop, int scaleMode)
+               Colour curveColour, Colour axisColour, const double* values, const double* times,
+               int count, double valueTop, int scaleMode)
 {
     if (count <= 0)
         return;
@@ -170,8 +175,8 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
             Line(surface, tick.x, plotRect.bottom, tick.x, plotRect.bottom + kTickLength);
         }
         DrawLabel(clientRect, surface, tick.x, plotRect.bottom + kTickLength,
-                  FormatTwoDecimals(tick.time * 1000), kLabelSize, kLabelFace, axisColour,
-                  false, false, false);
+                  FormatTwoDecimals(tick.time * 1000), kLabelSize, kLabelFace, axisColour, false,
+                  false, false);
     }
     if (scaleMode == kWithValueScale || scaleMode == kAnalysisValueScale) {
         for (const ValueTick& tick : ValueTicks(origin, plotRect, valueTop)) {
@@ -187,7 +192,8 @@ void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point ori
                      const Rect& plotRect, const DataSegment& segment, double valueTop,
                      Colour colour, PenStyle penStyle)
 {
-    const int count = std::min<long long>(record.sampleCount, static_cast<long long>(record.time.size()));
+    const int count =
+        std::min<long long>(record.sampleCount, static_cast<long long>(record.time.size()));
     if (count <= 0)
         return;
     const double xScale = plotRect.width() / record.time[static_cast<std::size_t>(count - 1)];
@@ -227,7 +233,8 @@ void DrawDistanceGrid(Surface& surface, const ExperimentRecord& record,
 {
     if (record.sampleCount <= 0 || record.time.empty())
         return;
-    const std::size_t last = std::min(static_cast<std::size_t>(record.sampleCount), record.time.size()) - 1;
+    const std::size_t last =
+        std::min(static_cast<std::size_t>(record.sampleCount), record.time.size()) - 1;
     const double lastTime = record.time[last];
     for (int i = 1; i <= 9; ++i) {
         const double t = i * lastTime / 10;
@@ -243,12 +250,12 @@ void DrawDistanceGrid(Surface& surface, const ExperimentRecord& record,
     }
 }
 
-void DrawRangeGrid(Surface& surface, const ExperimentRecord& record,
-                   const PaneGeometry& geometry)
+void DrawRangeGrid(Surface& surface, const ExperimentRecord& record, const PaneGeometry& geometry)
 {
     if (record.sampleCount <= 0 || record.time.empty())
         return;
-    const std::size_t last = std::min(static_cast<std::size_t>(record.sampleCount), record.time.size()) - 1;
+    const std::size_t last =
+        std::min(static_cast<std::size_t>(record.sampleCount), record.time.size()) - 1;
     const Rect& r = geometry.plotRect;
     const Pen previousPen = surface.SelectPen(Pen{PenStyle::Dotted, 1, kGridColour});
     for (const int x : GridColumns(r, record.time[last]))

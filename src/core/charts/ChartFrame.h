@@ -55,8 +55,8 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 /// time scale and, in scale modes 2 and 3, the value scale, in axisColour.
 /// Nothing for count ≤ 0. Restores the pen.
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-               Colour curveColour, Colour axisColour, const double* values,
-               const double* times, int count, double valueTop, int scaleMode);
+               Colour curveColour, Colour axisColour, const double* values, const double* times,
+               int count, double valueTop, int scaleMode);
 
 /// A line from the pixel of (startTime, startValue) to that of (endTime,
 /// endValue), the time scale ending at the record's last sample time. Not
@@ -82,7 +82,6 @@ void DrawDistanceGrid(Surface& surface, const ExperimentRecord& record,
 /// The grid of the velocity and acceleration panes: as the displacement
 /// grid, but horizontal lines within 4 pixels of the zero line are left out.
 /// Nothing without samples.
-void DrawRangeGrid(Surface& surface, const ExperimentRecord& record,
-                   const PaneGeometry& geometry);
+void DrawRangeGrid(Surface& surface, const ExperimentRecord& record, const PaneGeometry& geometry);
 
 } // namespace quendral

@@ -30,8 +30,8 @@ constexpr int kTimeLabelBelow = 65;
 
 Rect Inset(const Rect& client, const Rect& margins)
 {
-    return Rect{client.left + margins.left, client.top + margins.top,
-                client.right - margins.right, client.bottom - margins.bottom};
+    return Rect{client.left + margins.left, client.top + margins.top, client.right - margins.right,
+                client.bottom - margins.bottom};
 }
 
 } // namespace
@@ -169,12 +169,12 @@ QuantityLabel QuantityLabelOf(std::string_view title)
         bool squared;
     };
     static constexpr Unit kUnits[] = {
-        {"位移", "(毫米)", false},  {"速度", "(m/s)", false},    {"加速度", "(m/s )", true},
+        {"位移", "(毫米)", false},   {"速度", "(m/s)", false}, {"加速度", "(m/s )", true},
         {"动量", "(kg*m/s)", false}, {"能量", "(J)", false},
     };
     const std::size_t dash = title.find('-');
-    const std::string_view part = dash == std::string_view::npos ? std::string_view{}
-                                                                 : title.substr(0, dash);
+    const std::string_view part =
+        dash == std::string_view::npos ? std::string_view{} : title.substr(0, dash);
     QuantityLabel label{std::string(part), false};
     for (const Unit& unit : kUnits) {
         if (part == unit.quantity) {

@@ -13,9 +13,18 @@ constexpr Colour Rgb(int red, int green, int blue)
     return static_cast<Colour>(red & 0xFF) | static_cast<Colour>(green & 0xFF) << 8 |
            static_cast<Colour>(blue & 0xFF) << 16;
 }
-constexpr int RedOf(Colour colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int GreenOf(Colour colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-constexpr int BlueOf(Colour colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+constexpr int RedOf(Colour colour)
+{
+    return static_cast<int>(colour & 0xFF);
+}
+constexpr int GreenOf(Colour colour)
+{
+    return static_cast<int>((colour >> 8) & 0xFF);
+}
+constexpr int BlueOf(Colour colour)
+{
+    return static_cast<int>((colour >> 16) & 0xFF);
+}
 
 /// A device pixel; x to the right, y downwards.
 struct Point {

@@ -4,8 +4,7 @@
 
 namespace quendral {
 
-ClippedPolyline::ClippedPolyline(Point origin, const Rect& plotRect, double xScale,
-                                 double yScale)
+ClippedPolyline::ClippedPolyline(Point origin, const Rect& plotRect, double xScale, double yScale)
     : m_origin(origin), m_plotRect(plotRect), m_xScale(xScale), m_yScale(yScale)
 {
 }

@@ -95,8 +95,8 @@ void DrawTextTable(Surface& surface, int x, int y, int cellWidth, int cellHeight
         Line(surface, x + j * cellWidth, y, x + j * cellWidth, bottom);
     surface.SelectPen(previousPen);
 
-    const FontSpec font{std::string(face), PointFontHeight(surface, pointTenths), 0,
-                        kTableFontWeight, 0, false};
+    const FontSpec font{
+        std::string(face), PointFontHeight(surface, pointTenths), 0, kTableFontWeight, 0, false};
     const FontSpec previousFont = surface.SelectFont(font);
     surface.SetTextColour(textColour);
     for (int i = 0; i < rows; ++i) {
@@ -147,9 +147,9 @@ void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record
                           const FitResults& results, const MomentumAnalysis& analysis)
 {
     PaneGeometry& g = pane.geometry;
-    pane.surface.FillRect(Rect{g.plotRect.left + 1, g.plotRect.top + 1, g.plotRect.right - 1,
-                               g.plotRect.bottom - 1},
-                          pane.colours.backgroundColour);
+    pane.surface.FillRect(
+        Rect{g.plotRect.left + 1, g.plotRect.top + 1, g.plotRect.right - 1, g.plotRect.bottom - 1},
+        pane.colours.backgroundColour);
     DrawSeries(pane, record, record.disp1, kBall1MeasuredColour, record.dispSpan, kTimeScaleOnly);
     DrawSeries(pane, record, record.disp2, kBall2MeasuredColour, record.dispSpan, kTimeScaleOnly);
     const int count = DrawableCount(record, record.time);
@@ -181,8 +181,7 @@ void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& rec
     DrawSeries(pane, record, analysis.series.velocity2, inverted, valueTop, kWithValueScale);
     DrawLegend(pane.surface, g.plotRect, kVelocityLegendOffsets[0], kBall1VelocityLegend,
                pane.colours.curveColour);
-    DrawLegend(pane.surface, g.plotRect, kVelocityLegendOffsets[1], kBall2VelocityLegend,
-               inverted);
+    DrawLegend(pane.surface, g.plotRect, kVelocityLegendOffsets[1], kBall2VelocityLegend, inverted);
 }
 
 void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
@@ -205,8 +204,7 @@ void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
                kAnalysisValueScale);
     DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[0], kBall1MomentumLegend,
                pane.colours.curveColour);
-    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[1], kBall2MomentumLegend,
-               inverted);
+    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[1], kBall2MomentumLegend, inverted);
     DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[2], kSystemMomentumLegend,
                kFitColour);
 }

@@ -43,7 +43,10 @@ constexpr int kLabelTops[] = {18, 32, 46};
 constexpr int kLinesTop = 2;
 constexpr int kLineGap = 2;
 
-int Trunc(double value) { return static_cast<int>(value); }
+int Trunc(double value)
+{
+    return static_cast<int>(value);
+}
 
 void Line(Surface& surface, Point from, Point to)
 {
@@ -98,9 +101,9 @@ std::optional<InclineGeometry> InclineGeometryOf(const Rect& plotRect)
     g.arrowLength = std::min(Trunc(kArrowPerRadius * g.radius), kMaxArrowLength);
     g.slopeAngle = std::atan(static_cast<double>(h) / w);
     const int halfWidth = w / 2;
-    g.centre = Point{plotRect.left + halfWidth,
-                     g.baseY - Trunc(g.radius / std::cos(g.slopeAngle) +
-                                     std::tan(g.slopeAngle) * halfWidth)};
+    g.centre =
+        Point{plotRect.left + halfWidth, g.baseY - Trunc(g.radius / std::cos(g.slopeAngle) +
+                                                         std::tan(g.slopeAngle) * halfWidth)};
     return g;
 }
 
@@ -122,8 +125,8 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
         surface.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kInclineColour});
     surface.MoveTo(Point{plotRect.right, g.baseY});
     surface.LineTo(Point{plotRect.left, g.baseY});
-    surface.LineTo(Point{plotRect.right,
-                         g.baseY - Trunc(std::tan(g.slopeAngle) * plotRect.width())});
+    surface.LineTo(
+        Point{plotRect.right, g.baseY - Trunc(std::tan(g.slopeAngle) * plotRect.width())});
 
     surface.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kBallColour});
     surface.Ellipse(Rect{cx - r, cy - r, cx + r, cy + r}, false, kBallColour);
@@ -140,14 +143,18 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
 
     int ax = cx + Trunc(cosPhi * kAccelerArrowOffset * r);
     int ay = cy - Trunc(sinPhi * kAccelerArrowOffset * r);
-    DrawForceArrow(surface,
-                   Point{ax + Trunc(cosPhi * kAccelerArrowLength),
-                         ay - Trunc(sinPhi * kAccelerArrowLength)},
-                   Point{ax, ay}, kArrowColour, r);
+    DrawForceArrow(
+        surface,
+        Point{ax + Trunc(cosPhi * kAccelerArrowLength), ay - Trunc(sinPhi * kAccelerArrowLength)},
+        Point{ax, ay}, kArrowColour, r);
     surface.SelectPen(previousPen);
 
-    const FontSpec font{std::string(kLabelFace), kSlopeFontHeight, kSlopeFontWidth,
-                        kSlopeFontWeight, Trunc(g.slopeAngle * 180 / kPi) * 10, false};
+    const FontSpec font{std::string(kLabelFace),
+                        kSlopeFontHeight,
+                        kSlopeFontWidth,
+                        kSlopeFontWeight,
+                        Trunc(g.slopeAngle * 180 / kPi) * 10,
+                        false};
     const FontSpec previousFont = surface.SelectFont(font);
     if (r <= kSmallRadius)
         ay -= Trunc(cosPhi * kSmallBallLift);
@@ -185,9 +192,8 @@ void ShowNewtonDistance(const PaneTarget& pane, const ExperimentRecord& record,
     pane.surface.SetTextColour(kFitColour);
     for (std::size_t k = 0; k < analysis.lines.size(); ++k) {
         if (!analysis.lines[k].empty())
-            pane.surface.DrawText(
-                Point{x, g.plotRect.top + kLinesTop + static_cast<int>(k) * step},
-                analysis.lines[k]);
+            pane.surface.DrawText(Point{x, g.plotRect.top + kLinesTop + static_cast<int>(k) * step},
+                                  analysis.lines[k]);
     }
 }
 
@@ -205,8 +211,8 @@ void ShowNewtonDiagram(const PaneTarget& pane, const NewtonAnalysis& analysis)
     const auto label = [&](int x, int y, const std::string& text, Colour colour, bool centred,
                            bool underlined) {
         if (!text.empty())
-            DrawLabel(g.clientRect, pane.surface, x, y, text, kLabelSizeNewton, kLabelFace,
-                      colour, centred, underlined, false);
+            DrawLabel(g.clientRect, pane.surface, x, y, text, kLabelSizeNewton, kLabelFace, colour,
+                      centred, underlined, false);
     };
     label(0, kTitleTop, labels.title, pane.colours.axisColour, true, true);
     label(kLabelLeft, kLabelTops[0], labels.gravityComponent, kRailComponentColour, false, false);

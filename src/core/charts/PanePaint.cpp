@@ -34,17 +34,16 @@ void DrawSeries(Surface& surface, const PaneGeometry& g, const ExperimentRecord&
 
 PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect& plotRect,
                             std::string_view title, const ExperimentRecord& record,
-                            const std::vector<double>& series1,
-                            const std::vector<double>& series2, const PaneColours& colours,
-                            const SeriesRange& range)
+                            const std::vector<double>& series1, const std::vector<double>& series2,
+                            const PaneColours& colours, const SeriesRange& range)
 {
     surface.FillRect(clientRect, colours.backgroundColour);
     PaneGeometry g{clientRect, plotRect, Point{plotRect.left, ZeroLineY(plotRect, range)}};
     DrawAxes(clientRect, surface, g.origin, plotRect, colours.axisColour, title);
     if (record.sampleCount > 0) {
         const double valueTop = RangeValueTop(range);
-        DrawSeries(surface, g, record, series1, colours.curveColour, colours.axisColour,
-                   valueTop, kWithValueScale);
+        DrawSeries(surface, g, record, series1, colours.curveColour, colours.axisColour, valueTop,
+                   kWithValueScale);
         if (IsMomentum(record))
             DrawSeries(surface, g, record, series2, InvertColor(colours.curveColour),
                        colours.axisColour, valueTop, kWithValueScale);
@@ -58,8 +57,8 @@ int DrawableCount(const ExperimentRecord& record, const std::vector<double>& ser
 {
     if (record.sampleCount <= 0)
         return 0;
-    const std::size_t count = std::min({static_cast<std::size_t>(record.sampleCount),
-                                        record.time.size(), series.size()});
+    const std::size_t count =
+        std::min({static_cast<std::size_t>(record.sampleCount), record.time.size(), series.size()});
     return static_cast<int>(count);
 }
 
@@ -74,9 +73,9 @@ std::string DistanceReadout(const ExperimentRecord& record)
     if (!momentum)
         return Format("时间:%.2f毫秒,位移:%.2fmm,采样数:%d点", record.time[last] * 1000,
                       record.disp1[last] * 1000, record.sampleCount);
-    std::string text = Format("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm,采样数:%d点",
-                              record.time[last] * 1000, record.disp1[last] * 1000,
-                              record.disp2[last] * 1000, record.sampleCount);
+    std::string text =
+        Format("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm,采样数:%d点", record.time[last] * 1000,
+               record.disp1[last] * 1000, record.disp2[last] * 1000, record.sampleCount);
     const int h = record.halfCount;
     if (h > 0 && h < n)
         text += Format(",碰撞点:%.2f毫秒", record.time[static_cast<std::size_t>(h)] * 1000);
@@ -86,8 +85,8 @@ std::string DistanceReadout(const ExperimentRecord& record)
 }
 
 DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
-                                       const ExperimentRecord& record,
-                                       const PaneColours& colours, double oneBallScale)
+                                       const ExperimentRecord& record, const PaneColours& colours,
+                                       double oneBallScale)
 {
     surface.FillRect(clientRect, colours.backgroundColour);
     DistancePaneGeometry g;
@@ -118,8 +117,8 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
         const int width = surface.TextExtent(readout).width;
         surface.SelectFont(previous);
         const Rect& r = g.readoutRect;
-        DrawLabel(clientRect, surface, r.left + (r.width() - width) / 2, r.top, readout,
-                  kLabelSize, kLabelFace, colours.axisColour, false, false, false);
+        DrawLabel(clientRect, surface, r.left + (r.width() - width) / 2, r.top, readout, kLabelSize,
+                  kLabelFace, colours.axisColour, false, false, false);
     }
     return g;
 }
@@ -128,16 +127,16 @@ PaneGeometry PaintVelocityPane(Surface& surface, const Rect& clientRect,
                                const ExperimentRecord& record, const PaneColours& colours,
                                const SeriesRange& range)
 {
-    return PaintRangePane(surface, clientRect, VelocityPlotRect(clientRect), kVelocityTitle,
-                          record, record.vel1, record.vel2, colours, range);
+    return PaintRangePane(surface, clientRect, VelocityPlotRect(clientRect), kVelocityTitle, record,
+                          record.vel1, record.vel2, colours, range);
 }
 
 PaneGeometry PaintAccelerPane(Surface& surface, const Rect& clientRect,
                               const ExperimentRecord& record, const PaneColours& colours,
                               const SeriesRange& range)
 {
-    return PaintRangePane(surface, clientRect, AccelerPlotRect(clientRect), kAccelerTitle,
-                          record, record.acc1, record.acc2, colours, range);
+    return PaintRangePane(surface, clientRect, AccelerPlotRect(clientRect), kAccelerTitle, record,
+                          record.acc1, record.acc2, colours, range);
 }
 
 } // namespace quendral

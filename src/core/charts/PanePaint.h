@@ -27,8 +27,8 @@ std::string DistanceReadout(const ExperimentRecord& record);
 /// millimetre scale, the curve of ball 1 (and of ball 2 in the inverted colour
 /// for the collision experiment, both against dispSpan) and the readout line.
 DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
-                                       const ExperimentRecord& record,
-                                       const PaneColours& colours, double oneBallScale);
+                                       const ExperimentRecord& record, const PaneColours& colours,
+                                       double oneBallScale);
 
 /// The velocity pane's full paint: background, axes with the zero line placed
 /// by `range`, and vel1 (and vel2 for the collision experiment) with the

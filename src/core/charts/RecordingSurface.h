@@ -9,7 +9,15 @@ namespace quendral {
 
 /// One drawing call as a RecordingSurface saw it.
 struct RecordedOp {
-    enum class Kind { FillRect, Line, Polyline, Ellipse, Polygon, Pixel, Text };
+    enum class Kind {
+        FillRect,
+        Line,
+        Polyline,
+        Ellipse,
+        Polygon,
+        Pixel,
+        Text
+    };
 
     Kind kind = Kind::Line;
     /// Line: its two ends; Polyline/Polygon: the points; Pixel and Text: the

@@ -8,7 +8,10 @@
 
 namespace quendral {
 
-enum class PenStyle { Solid, Dotted };
+enum class PenStyle {
+    Solid,
+    Dotted
+};
 
 struct Pen {
     PenStyle style = PenStyle::Solid;

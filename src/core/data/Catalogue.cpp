@@ -8,7 +8,8 @@ namespace quendral {
 std::string DataFileName(int slot)
 {
     char name[32];
-    std::snprintf(name, sizeof name, slot < 10 ? "VelocityData0%d.txt" : "VelocityData%d.txt", slot);
+    std::snprintf(name, sizeof name, slot < 10 ? "VelocityData0%d.txt" : "VelocityData%d.txt",
+                  slot);
     return name;
 }
 

@@ -4,8 +4,8 @@
 #include "ExperimentKind.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -241,9 +241,8 @@ std::int32_t ParseInteger(std::string_view field)
     const std::string text(field);
     errno = 0;
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<std::int32_t>(
-        std::clamp<long long>(value, std::numeric_limits<std::int32_t>::min(),
-                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<long long>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 double ParseDecimal(std::string_view field)
@@ -277,8 +276,8 @@ double ParseDecimal(std::string_view field)
 void ParseDataFile(const std::vector<std::string>& lines, ExperimentRecord& record,
                    SeriesRange& velocityRange, SeriesRange& accelerRange)
 {
-    GbkText* const texts[] = {&record.school,   &record.className,      &record.teacher,
-                              &record.students, &record.testDate,       &record.testTime,
+    GbkText* const texts[] = {&record.school,         &record.className, &record.teacher,
+                              &record.students,       &record.testDate,  &record.testTime,
                               &record.experimentName, &record.ballText};
     size_t line = kSchoolLine;
     for (GbkText* text : texts)

@@ -22,10 +22,14 @@ enum class ExperimentKind {
 };
 
 inline constexpr std::array kAllExperimentKinds = {
-    ExperimentKind::UniformMotion,       ExperimentKind::UniformAcceleration,
-    ExperimentKind::UniformDeceleration, ExperimentKind::FreeFall,
-    ExperimentKind::Pendulum,            ExperimentKind::MomentumConservation,
-    ExperimentKind::NewtonSecondLaw,     ExperimentKind::EnergyConservation,
+    ExperimentKind::UniformMotion,
+    ExperimentKind::UniformAcceleration,
+    ExperimentKind::UniformDeceleration,
+    ExperimentKind::FreeFall,
+    ExperimentKind::Pendulum,
+    ExperimentKind::MomentumConservation,
+    ExperimentKind::NewtonSecondLaw,
+    ExperimentKind::EnergyConservation,
     ExperimentKind::OtherExperiment,
 };
 

@@ -17,13 +17,13 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr double kInclineAngle = kPi / 12;
 constexpr double kDegreesPerHalfTurn = 180.0;
 
-constexpr int kPenWidth[] = {2, 4};           // screen, printer
+constexpr int kPenWidth[] = {2, 4}; // screen, printer
 constexpr int kArrowLength[] = {55, 300};
 constexpr int kBallRadius[] = {10, 50};
-constexpr int kBaseLineOffset[] = {7, -50};   // added to the rectangle's bottom
+constexpr int kBaseLineOffset[] = {7, -50}; // added to the rectangle's bottom
 constexpr int kRotatedTextHeight[] = {7, 35};
 constexpr int kRotatedTextWeight = 500;
-constexpr int kRotatedTextEscapement = 150;   // tenths of a degree
+constexpr int kRotatedTextEscapement = 150; // tenths of a degree
 
 constexpr std::string_view kTitle = "牛顿第二定律验证示意图";
 // Within this share of the rail component the law counts as verified.
@@ -96,8 +96,7 @@ void DrawNewtonDiagram(const Rect& pageRect, Surface& surface, const Rect& rect,
     surface.LineTo({rect.right, baseY - Truncate(tangent * width)});
 
     // The ball rests on the incline at mid-width.
-    const Point centre{left + width / 2,
-                       baseY - Truncate(radius / cosine + (width / 2) * tangent)};
+    const Point centre{left + width / 2, baseY - Truncate(radius / cosine + (width / 2) * tangent)};
     surface.SelectPen(Pen{PenStyle::Solid, penWidth, kRed});
     surface.Ellipse({centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius},
                     true, kWhite);
@@ -118,8 +117,8 @@ void DrawNewtonDiagram(const Rect& pageRect, Surface& surface, const Rect& rect,
 
     const Point accelerTip{centre.x + Truncate(cosine * arrow / 2),
                            centre.y - Truncate(sine * arrow / 2)};
-    DrawArrow(surface, accelerTip.x + Truncate(cosine * arrow), accelerTip.y - Truncate(sine * arrow),
-              accelerTip.x, accelerTip.y, kBlue, printing);
+    DrawArrow(surface, accelerTip.x + Truncate(cosine * arrow),
+              accelerTip.y - Truncate(sine * arrow), accelerTip.x, accelerTip.y, kBlue, printing);
 
     FontSpec rotated;
     rotated.face = std::string(kReportFace);

@@ -28,7 +28,7 @@ constexpr std::string_view kOneBallPrefix = "实验球:";
 // 40 sampled rows and the last sample, under one header row.
 constexpr int kSampledRows = kTableRows - 1;
 constexpr int kGridRows = kTableRows + 1;
-constexpr int kTableShare = 3;       // the table takes a third of the width within the margins
+constexpr int kTableShare = 3; // the table takes a third of the width within the margins
 constexpr int kCharts = 3;
 constexpr double kRangeHeadroom = 1.5;
 
@@ -53,8 +53,7 @@ std::string RemoveAll(std::string text, std::string_view piece)
 
 // One of the table's columns over the first `count` samples; rows the table
 // does not hold read as 0.
-const double* ColumnOf(const TableCells& cells, int column, int count,
-                       std::vector<double>& storage)
+const double* ColumnOf(const TableCells& cells, int column, int count, std::vector<double>& storage)
 {
     const double* held = cells.Column(column);
     if (held != nullptr && cells.rows() >= count)
@@ -78,8 +77,8 @@ struct Page {
     Point Text(int x, int y, std::string_view text, Colour colour, bool underlined = false,
                int size = 0) const
     {
-        return PutText(rect, surface, x, y, text, size ? size : small(), kReportFace, colour,
-                       false, underlined);
+        return PutText(rect, surface, x, y, text, size ? size : small(), kReportFace, colour, false,
+                       underlined);
     }
 
     // A chart's frame, with its zero line at `ratio` of the height (1 puts it
@@ -136,8 +135,8 @@ void DrawFittedCharts(const Page& page, const ReportPageData& data, int count)
     }
     page.Curve(origin1, charts[0], kBlue, measured, times, count, data.oneBallScale, true);
     page.Curve(origin1, charts[0], kRed, fitted, times, count, data.oneBallScale, false);
-    Point end = page.Text(charts[0].left + 13 * gap, charts[0].top, kDisplacementCaption, kBlack,
-                          true);
+    Point end =
+        page.Text(charts[0].left + 13 * gap, charts[0].top, kDisplacementCaption, kBlack, true);
     end = page.Text(end.x + gap, charts[0].top, "----测量数据", kBlue);
     end = page.Text(end.x + gap, charts[0].top, "----拟合数据", kRed);
     end = page.Text(charts[0].left + 2 * gap, end.y + gap,
@@ -216,10 +215,10 @@ void DrawMomentumCharts(const Page& page, const ReportPageData& data, int count)
     std::vector<double> fitted2(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double t = times[i];
-        fitted1[i] = FittedDisplacement(
-            fitOf(fits.ball1Before, fits.ball1After, t, fits.collisionTime1), t);
-        fitted2[i] = FittedDisplacement(
-            fitOf(fits.ball2Before, fits.ball2After, t, fits.collisionTime2), t);
+        fitted1[i] =
+            FittedDisplacement(fitOf(fits.ball1Before, fits.ball1After, t, fits.collisionTime1), t);
+        fitted2[i] =
+            FittedDisplacement(fitOf(fits.ball2Before, fits.ball2After, t, fits.collisionTime2), t);
     }
     const Point origin1{charts[0].left, charts[0].bottom};
     const double span = record.dispSpan;
@@ -227,8 +226,8 @@ void DrawMomentumCharts(const Page& page, const ReportPageData& data, int count)
     page.Curve(origin1, charts[0], kTeal, record.disp2.data(), times, count, span, false);
     page.Curve(origin1, charts[0], kBlue, fitted1.data(), times, count, span, false);
     page.Curve(origin1, charts[0], kOlive, fitted2.data(), times, count, span, false);
-    Point end = page.Text(charts[0].left + 13 * gap, charts[0].top, kDisplacementCaption, kBlack,
-                          true);
+    Point end =
+        page.Text(charts[0].left + 13 * gap, charts[0].top, kDisplacementCaption, kBlack, true);
     const int ball2Y = end.y + gap;
     end = page.Text(charts[0].left + 10 * gap, ball2Y, "----实验球2测量数据", kTeal);
     page.Text(end.x + gap, ball2Y, "----实验球2拟合数据", kOlive);
@@ -264,9 +263,11 @@ void DrawMomentumCharts(const Page& page, const ReportPageData& data, int count)
     for (int i = 0; i < count; ++i) {
         const double t = times[i];
         momentum1[i] =
-            mass1 * FittedVelocity(fitOf(fits.ball1Before, fits.ball1After, t, fits.collisionTime), t);
+            mass1 *
+            FittedVelocity(fitOf(fits.ball1Before, fits.ball1After, t, fits.collisionTime), t);
         momentum2[i] =
-            mass2 * FittedVelocity(fitOf(fits.ball2Before, fits.ball2After, t, fits.collisionTime), t);
+            mass2 *
+            FittedVelocity(fitOf(fits.ball2Before, fits.ball2After, t, fits.collisionTime), t);
         system[i] = momentum1[i] + momentum2[i];
     }
     const RangeWithRatio momentumRange =
@@ -348,8 +349,8 @@ PageLayout RenderPage(const Rect& pageRect, Surface& surface, bool printing,
     end = page.Text(end.x, layout.infoRow1, texts.experimentName, kMagenta, true, textSize);
     layout.column2 = end.x;
     end = page.Text(layout.column2, layout.infoRow1, "    实验球：", kBlack, false, textSize);
-    end = page.Text(end.x, layout.infoRow1, RemoveAll(texts.ballSummary, kOneBallPrefix),
-                    kMagenta, true, textSize);
+    end = page.Text(end.x, layout.infoRow1, RemoveAll(texts.ballSummary, kOneBallPrefix), kMagenta,
+                    true, textSize);
     layout.infoRow2 = end.y + gap;
     end = page.Text(metrics.margin, layout.infoRow2, "指导教师：", kBlack, false, textSize);
     page.Text(end.x, layout.infoRow2, ToUtf8(record.teacher), kMagenta, true, textSize);

@@ -48,7 +48,7 @@ struct UnitOfCaption {
     std::string_view unit;
 };
 constexpr std::array kUnits = {
-    UnitOfCaption{"位移", "S(米)"},      UnitOfCaption{"速度", "V(米/秒)"},
+    UnitOfCaption{"位移", "S(米)"},        UnitOfCaption{"速度", "V(米/秒)"},
     UnitOfCaption{"加速度", "a(米/秒秒)"}, UnitOfCaption{"动量", "P(千克米/秒)"},
     UnitOfCaption{"能量", "E(焦耳)"},
 };
@@ -88,8 +88,8 @@ FontSpec PointFont(const Surface& surface, int size, std::string_view face)
     return font;
 }
 
-Point PutText(const Rect& pageRect, Surface& surface, int x, int y, std::string_view text,
-              int size, std::string_view face, Colour colour, bool centred, bool underlined)
+Point PutText(const Rect& pageRect, Surface& surface, int x, int y, std::string_view text, int size,
+              std::string_view face, Colour colour, bool centred, bool underlined)
 {
     surface.SetTextColour(colour);
     const FontSpec previousFont = surface.SelectFont(PointFont(surface, size, face));
@@ -110,8 +110,8 @@ Point PutText(const Rect& pageRect, Surface& surface, int x, int y, std::string_
 
 void DrawCellGrid(const Rect& /*pageRect*/, Surface& surface, int x, int y, int columnWidth,
                   int rowHeight, int rows, int columns, const std::vector<std::string>& texts,
-                  int size, std::string_view face, Colour firstRowColour,
-                  Colour otherRowsColour, Colour lineColour, bool thickBorder)
+                  int size, std::string_view face, Colour firstRowColour, Colour otherRowsColour,
+                  Colour lineColour, bool thickBorder)
 {
     const int right = x + columns * columnWidth;
     const int bottom = y + rows * rowHeight;
@@ -145,8 +145,7 @@ void DrawCellGrid(const Rect& /*pageRect*/, Surface& surface, int x, int y, int 
     surface.SelectFont(previousFont);
 }
 
-void DrawDottedLine(Surface& surface, int x1, int y1, int x2, int y2, int divisions,
-                    Colour colour)
+void DrawDottedLine(Surface& surface, int x1, int y1, int x2, int y2, int divisions, Colour colour)
 {
     if (divisions < 1)
         return;
@@ -155,11 +154,11 @@ void DrawDottedLine(Surface& surface, int x1, int y1, int x2, int y2, int divisi
         return;
     for (int k = 1; k < divisions; ++k) {
         if (horizontal)
-            surface.SetPixel({x1 + Truncate(k * (x2 - x1) / static_cast<double>(divisions) + 0.5), y1},
-                             colour);
+            surface.SetPixel(
+                {x1 + Truncate(k * (x2 - x1) / static_cast<double>(divisions) + 0.5), y1}, colour);
         else
-            surface.SetPixel({x1, y1 + Truncate(k * (y2 - y1) / static_cast<double>(divisions) + 0.5)},
-                             colour);
+            surface.SetPixel(
+                {x1, y1 + Truncate(k * (y2 - y1) / static_cast<double>(divisions) + 0.5)}, colour);
     }
 }
 
@@ -200,12 +199,14 @@ void DrawChartFrame(const Rect& pageRect, Surface& surface, Point origin, const 
 
     const Point up{verticalBar.left + verticalBar.width() / 2, chart.top};
     FilledTriangle(surface,
-                   {up, {up.x - halfWidth, chart.top + arrowLength},
+                   {up,
+                    {up.x - halfWidth, chart.top + arrowLength},
                     {up.x + halfWidth, chart.top + arrowLength}},
                    axisColour);
     const Point right{chart.right, horizontalBar.top + horizontalBar.height() / 2};
     FilledTriangle(surface,
-                   {right, {chart.right - arrowLength, right.y - halfWidth},
+                   {right,
+                    {chart.right - arrowLength, right.y - halfWidth},
                     {chart.right - arrowLength, right.y + halfWidth}},
                    axisColour);
 
@@ -234,9 +235,8 @@ std::optional<Point> SeriesPoint(Point origin, const Rect& chart, double xScale,
 }
 
 void PlotSeries(const Rect& pageRect, Surface& surface, Point origin, const Rect& chart,
-                Colour curveColour, Colour numberColour, const double* values,
-                const double* times, int count, double fullScale, int size, int numbersX,
-                bool withNumbers)
+                Colour curveColour, Colour numberColour, const double* values, const double* times,
+                int count, double fullScale, int size, int numbersX, bool withNumbers)
 {
     if (count < 1 || values == nullptr || times == nullptr)
         return;
@@ -272,8 +272,8 @@ void PlotSeries(const Rect& pageRect, Surface& surface, Point origin, const Rect
             continue;
         const int x = origin.x + *dx;
         if (origin.x <= x && x <= chart.right)
-            PutText(pageRect, surface, x, chart.bottom + kTimeNumbersDrop,
-                    PrintfText("%.3f", time), size, kReportFace, numberColour, false, false);
+            PutText(pageRect, surface, x, chart.bottom + kTimeNumbersDrop, PrintfText("%.3f", time),
+                    size, kReportFace, numberColour, false, false);
     }
     const auto valueText = [&](double distance) {
         const double value = distance / yScale;
@@ -295,8 +295,8 @@ void PlotSeries(const Rect& pageRect, Surface& surface, Point origin, const Rect
     }
 }
 
-std::optional<RangeWithRatio> ZeroInclusiveRange(const double* a, const double* b,
-                                                 const double* c, int count)
+std::optional<RangeWithRatio> ZeroInclusiveRange(const double* a, const double* b, const double* c,
+                                                 int count)
 {
     if (a == nullptr)
         return std::nullopt;

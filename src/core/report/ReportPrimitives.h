@@ -29,8 +29,8 @@ FontSpec PointFont(const Surface& surface, int size, std::string_view face);
 /// x becomes (pageRect width − text width) / 2 (measured from x = 0). An
 /// underline is a 1-pixel line in the text colour at y + trunc(1.1·height).
 /// Returns (x + width, y + height), or the underline's right end.
-Point PutText(const Rect& pageRect, Surface& surface, int x, int y, std::string_view text,
-              int size, std::string_view face, Colour colour, bool centred, bool underlined);
+Point PutText(const Rect& pageRect, Surface& surface, int x, int y, std::string_view text, int size,
+              std::string_view face, Colour colour, bool centred, bool underlined);
 
 /// A grid of rows × columns cells of the given size with its top-left at
 /// (x, y): outer border 4 pixels wide when `thickBorder`, else 2; inner lines
@@ -39,14 +39,13 @@ Point PutText(const Rect& pageRect, Surface& surface, int x, int y, std::string_
 /// row; missing ones are empty.
 void DrawCellGrid(const Rect& pageRect, Surface& surface, int x, int y, int columnWidth,
                   int rowHeight, int rows, int columns, const std::vector<std::string>& texts,
-                  int size, std::string_view face, Colour firstRowColour,
-                  Colour otherRowsColour, Colour lineColour, bool thickBorder);
+                  int size, std::string_view face, Colour firstRowColour, Colour otherRowsColour,
+                  Colour lineColour, bool thickBorder);
 
 /// Pixels (x1 + trunc(k·(x2 − x1)/divisions + 0.5), y1), k = 1 … divisions − 1,
 /// of a horizontal line (y1 = y2), or the same along y of a vertical one
 /// (x1 = x2); the end points are not set. Any other line draws nothing.
-void DrawDottedLine(Surface& surface, int x1, int y1, int x2, int y2, int divisions,
-                    Colour colour);
+void DrawDottedLine(Surface& surface, int x1, int y1, int x2, int y2, int divisions, Colour colour);
 
 /// A light dotted grid at the tenths of the chart, arrow-headed axes through
 /// `origin`, the value caption (the caption's text before its first "-" and
@@ -72,15 +71,14 @@ std::optional<Point> SeriesPoint(Point origin, const Rect& chart, double xScale,
 /// x = `numbersX`, above and below the zero line at tenths of the height, in
 /// `numberColour`. Nothing for count < 1.
 void PlotSeries(const Rect& pageRect, Surface& surface, Point origin, const Rect& chart,
-                Colour curveColour, Colour numberColour, const double* values,
-                const double* times, int count, double fullScale, int size, int numbersX,
-                bool withNumbers);
+                Colour curveColour, Colour numberColour, const double* values, const double* times,
+                int count, double fullScale, int size, int numbersX, bool withNumbers);
 
 /// Largest and smallest value of up to three series (nullptr for a series
 /// left out), 0 included, and the zero line's ratio rounded to a tenth.
 /// Nothing for count < 1.
-std::optional<RangeWithRatio> ZeroInclusiveRange(const double* a, const double* b,
-                                                 const double* c, int count);
+std::optional<RangeWithRatio> ZeroInclusiveRange(const double* a, const double* b, const double* c,
+                                                 int count);
 
 /// A line from (x1, y1) to (x2, y2) with a filled head at (x2, y2).
 void DrawArrow(Surface& surface, int x1, int y1, int x2, int y2, Colour colour, bool printing);

@@ -61,12 +61,12 @@ void SetSineFormulas(const SineFit& sine, int pendulumLength, ReportTexts& texts
 {
     const double omega = kTwoPi * sine.frequency;
     const std::string argument = "(" + FormatFixed(omega) + "*t" + Signed(sine.phase) + ")";
-    texts.formulaS = "S=" + FormatFixed(sine.offset) + PrintfText("+%f", sine.amplitude) + "sin" +
-                     argument;
+    texts.formulaS =
+        "S=" + FormatFixed(sine.offset) + PrintfText("+%f", sine.amplitude) + "sin" + argument;
     texts.formulaV = "V=" + FormatFixed(omega * sine.amplitude) + "cos" + argument;
     texts.formulaA = "a=" + PrintfText("-%f", omega * (omega * sine.amplitude)) + "sin" + argument;
-    const double gravity = pendulumLength * kTwoPiSquared / kStoredUnitsPerSiUnit *
-                           sine.frequency * sine.frequency;
+    const double gravity =
+        pendulumLength * kTwoPiSquared / kStoredUnitsPerSiUnit * sine.frequency * sine.frequency;
     texts.extraText = PrintfText("摆线长度:%.2fmm,单摆频率:%fHz,",
                                  pendulumLength / kStoredPerDisplayUnit, sine.frequency) +
                       PrintfText("重力加速度:%fm/ss", gravity);
@@ -148,8 +148,8 @@ std::string BallSummaryText(const ExperimentRecord& record)
     const double grams1 = record.ballMass1 / kStoredPerDisplayUnit;
     if (IsMomentum(record)) {
         const double grams2 = record.ballMass2 / kStoredPerDisplayUnit;
-        return "球1:" + BallTextPiece(record, 0) + PrintfText("%.2fg        ", grams1) + "球2:" +
-               BallTextPiece(record, 1) + PrintfText("%.2fg", grams2);
+        return "球1:" + BallTextPiece(record, 0) + PrintfText("%.2fg        ", grams1) +
+               "球2:" + BallTextPiece(record, 1) + PrintfText("%.2fg", grams2);
     }
     const double millimetres = record.ballDiameter1 / kStoredPerDisplayUnit;
     return "实验球:" + BallTextPiece(record, 0) + PrintfText("%.2fmm/%.2fg", millimetres, grams1);

@@ -25,15 +25,12 @@ double Velocity(const ParabolaFit& before, const ParabolaFit& after, double t, d
 
 ResultList::ResultList(const ExperimentRecord& record, const FitResults& fits,
                        std::string_view fitMethod)
-    : m_record(record),
-      m_fits(fits),
-      m_momentum(IsMomentum(record)),
-      m_rowCount(UsableSampleCount(record)),
-      m_mass1(record.ballMass1 / kStoredUnitsPerSiUnit),
+    : m_record(record), m_fits(fits), m_momentum(IsMomentum(record)),
+      m_rowCount(UsableSampleCount(record)), m_mass1(record.ballMass1 / kStoredUnitsPerSiUnit),
       m_mass2(record.ballMass2 / kStoredUnitsPerSiUnit)
 {
     const auto kind = kindOf(record);
-    m_layout = m_momentum                                ? Layout::Momentum
+    m_layout = m_momentum                                   ? Layout::Momentum
                : kind == ExperimentKind::EnergyConservation ? Layout::Energy
                                                             : Layout::Fitted;
     m_method = fitMethod == kLineFitMethod   ? Method::Line
@@ -63,10 +60,10 @@ std::vector<ResultColumn> ResultList::Columns(const ExperimentRecord& record)
                 {"球2动量(kg.m/s)", 125},
                 {"系统动量(kg.m/s)", 130}};
     if (kindOf(record) == ExperimentKind::EnergyConservation)
-        return {{"序号", kNumberWidth},  {"时间(秒)", kTimeWidth}, {"测量位移(米)", 90},
-                {"动能(焦耳)", 90},      {"势能(焦耳)", 90},       {"机械能(焦耳)", 110}};
-    return {{"序号", kNumberWidth},   {"时间(秒)", kTimeWidth},  {"测量位移(米)", 90},
-            {"拟合位移(米)", 90},     {"速度(米/秒)", 90},       {"加速度(米/秒方)", 110}};
+        return {{"序号", kNumberWidth}, {"时间(秒)", kTimeWidth}, {"测量位移(米)", 90},
+                {"动能(焦耳)", 90},     {"势能(焦耳)", 90},       {"机械能(焦耳)", 110}};
+    return {{"序号", kNumberWidth}, {"时间(秒)", kTimeWidth}, {"测量位移(米)", 90},
+            {"拟合位移(米)", 90},   {"速度(米/秒)", 90},      {"加速度(米/秒方)", 110}};
 }
 
 double ResultList::Value(int row, int column) const
@@ -94,10 +91,14 @@ double ResultList::Value(int row, int column) const
         const double potential =
             m_mass1 * kGravity * ((t * fit.c1 + fit.c0) + t * fit.c2 * t) * m_energyScale;
         switch (column) {
-        case 1: return m_record.disp1[row];
-        case 2: return kinetic;
-        case 3: return potential;
-        default: return potential + kinetic;
+        case 1:
+            return m_record.disp1[row];
+        case 2:
+            return kinetic;
+        case 3:
+            return potential;
+        default:
+            return potential + kinetic;
         }
     }
     case Layout::Fitted:
@@ -118,7 +119,8 @@ double ResultList::Value(int row, int column) const
             return std::sin(angle) * sine.amplitude + sine.offset;
         if (column == 3)
             return std::cos(angle) * (kTwoPi * sine.amplitude * sine.frequency);
-        return std::sin(angle) * (-kTwoPiSquared * sine.frequency * sine.frequency * sine.amplitude);
+        return std::sin(angle) *
+               (-kTwoPiSquared * sine.frequency * sine.frequency * sine.amplitude);
     }
     case Method::Parabola: {
         const ParabolaFit& fit = m_fits.parabola;

@@ -50,8 +50,16 @@ public:
     std::string Text(int row, int listColumn) const;
 
 private:
-    enum class Layout { Momentum, Energy, Fitted };
-    enum class Method { Line, Sine, Parabola };
+    enum class Layout {
+        Momentum,
+        Energy,
+        Fitted
+    };
+    enum class Method {
+        Line,
+        Sine,
+        Parabola
+    };
 
     const ExperimentRecord& m_record;
     const FitResults& m_fits;

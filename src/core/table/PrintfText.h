@@ -4,7 +4,7 @@
 
 // Lets the compiler check the arguments against the literal format.
 #if defined(__GNUC__)
-#define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument) \
+#define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument)                                         \
     __attribute__((format(printf, formatIndex, firstArgument)))
 #else
 #define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument)

@@ -87,8 +87,8 @@ std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecor
         AppendBytesLine(out, PrintfText("%d/%d", header.ballDiameter1, header.ballMass1));
     }
     out += labels.apparatus;
-    AppendBytesLine(out, PrintfText("%d/%.8f", header.pendulumLength,
-                                    header.railAngle * kRailAngleScale));
+    AppendBytesLine(
+        out, PrintfText("%d/%.8f", header.pendulumLength, header.railAngle * kRailAngleScale));
     out += labels.sampleCount;
     AppendBytesLine(out, PrintfText("%d", count));
     out += kLineEnd;
@@ -97,11 +97,10 @@ std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecor
     for (std::int32_t i = 0; i < count; ++i) {
         const size_t index = static_cast<size_t>(i);
         if (twoBalls) {
-            AppendPrintf(out, "%d,%f,%f,%f\r\n", i + 1, samples.time[index],
-                         samples.disp1[index], samples.disp2[index]);
+            AppendPrintf(out, "%d,%f,%f,%f\r\n", i + 1, samples.time[index], samples.disp1[index],
+                         samples.disp2[index]);
         } else {
-            AppendPrintf(out, "%d,%f,%f\r\n", i + 1, samples.time[index],
-                         samples.disp1[index]);
+            AppendPrintf(out, "%d,%f,%f\r\n", i + 1, samples.time[index], samples.disp1[index]);
         }
     }
     return out;

@@ -38,8 +38,7 @@ std::int32_t RawSampleCount(const ExperimentRecord& samples, bool twoBalls)
         available = std::min(available, samples.disp2.size());
     if (samples.sampleCount <= 0)
         return 0;
-    return static_cast<std::int32_t>(
-        std::min(static_cast<size_t>(samples.sampleCount), available));
+    return static_cast<std::int32_t>(std::min(static_cast<size_t>(samples.sampleCount), available));
 }
 
 } // namespace quendral

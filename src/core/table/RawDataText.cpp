@@ -47,9 +47,9 @@ std::string DescriptionText(const RawDataHeader& header)
         const char* label;
         const GbkText& value;
     } lines[] = {
-        {"学校:", header.school},       {"班级:", header.className},
-        {"指导教师:", header.teacher},  {"实验同学:", header.students},
-        {"实验日期:", header.testDate}, {"实验时间:", header.testTime},
+        {"学校:", header.school},         {"班级:", header.className},
+        {"指导教师:", header.teacher},    {"实验同学:", header.students},
+        {"实验日期:", header.testDate},   {"实验时间:", header.testTime},
         {"项目:", header.experimentName},
     };
     std::string text;

@@ -44,7 +44,10 @@ QColor IconButton::CurrentBackground() const
     return hasFocus() ? m_focusColour : m_normalColour;
 }
 
-QSize IconButton::sizeHint() const { return QSize(kButtonSize, kButtonSize); }
+QSize IconButton::sizeHint() const
+{
+    return QSize(kButtonSize, kButtonSize);
+}
 
 void IconButton::paintEvent(QPaintEvent*)
 {

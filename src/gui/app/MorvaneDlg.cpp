@@ -57,7 +57,10 @@ const ButtonLook kButtonLooks[] = {
     {"exit", "exit-hover", "退出软件"},
 };
 
-QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+QRect ToQRect(const PixelRect& r)
+{
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
 
 LayoutPane ToLayoutPane(PaneId pane)
 {
@@ -88,11 +91,8 @@ int FirstSlotOf(PaneId pane)
 } // namespace
 
 MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
-    : QDialog(parent),
-      m_services(environment.services),
-      m_profile(environment.profile),
-      m_programDir(environment.programDir),
-      m_makerUrl(environment.makerUrl),
+    : QDialog(parent), m_services(environment.services), m_profile(environment.profile),
+      m_programDir(environment.programDir), m_makerUrl(environment.makerUrl),
       m_settings(LoadSettings(environment.profile))
 {
     setWindowTitle(QStringLiteral("Quendral"));
@@ -111,9 +111,9 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     m_distancePane = new DistanceRichEdit(*this, this);
     m_velocityPane = new VelocityRichEdit(*this, this);
     m_accelerPane = new AccelerRichEdit(*this, this);
-    for (ChartPane* pane : {static_cast<ChartPane*>(m_distancePane),
-                            static_cast<ChartPane*>(m_velocityPane),
-                            static_cast<ChartPane*>(m_accelerPane)})
+    for (ChartPane* pane :
+         {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
+          static_cast<ChartPane*>(m_accelerPane)})
         pane->setFocusPolicy(Qt::StrongFocus);
 
     for (size_t k = 0; k < m_buttons.size(); ++k)
@@ -237,7 +237,10 @@ IconButton* MorvaneDlg::button(int id) const
     }
 }
 
-QWidget* MorvaneDlg::trackingBar() const { return m_trackingBarWidget; }
+QWidget* MorvaneDlg::trackingBar() const
+{
+    return m_trackingBarWidget;
+}
 
 void MorvaneDlg::LayoutControls()
 {
@@ -346,7 +349,7 @@ bool MorvaneDlg::IsOwnWidget(QObject* object) const
 void MorvaneDlg::TrackPointer(QObject* target, const QPoint& globalPos)
 {
     m_overChild = target == m_summaryLabel || target == m_distancePane ||
-        target == m_velocityPane || target == m_accelerPane;
+                  target == m_velocityPane || target == m_accelerPane;
     // With a pane enlarged the bars lie under it; the flags keep their values.
     if (!m_maximised.Any()) {
         const QPoint point = mapFromGlobal(globalPos);
@@ -407,8 +410,7 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::RightButton || !IsOwnWidget(watched) ||
-            watched == m_colourMenu)
+        if (mouse->button() != Qt::RightButton || !IsOwnWidget(watched) || watched == m_colourMenu)
             break;
         const QPoint globalPos = mouse->globalPosition().toPoint();
         const QPoint point = mapFromGlobal(globalPos);
@@ -433,8 +435,7 @@ void MorvaneDlg::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton && !m_dragging) {
-        if (const std::optional<SplitterKind> kind =
-                SplitterAt(m_layout, {point.x(), point.y()})) {
+        if (const std::optional<SplitterKind> kind = SplitterAt(m_layout, {point.x(), point.y()})) {
             m_dragKind = *kind;
             m_dragging = true;
             m_trackingBar = StartTrackingBar(m_layout, m_dragKind, {point.x(), point.y()});
@@ -472,8 +473,8 @@ void MorvaneDlg::mouseReleaseEvent(QMouseEvent* event)
 
 void MorvaneDlg::LoadStartupExperiment()
 {
-    const auto seed = static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    const auto seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     SelectDataDlg loader(m_services, {m_record, m_velocityRange, m_accelerRange}, m_programDir);
     if (loader.LoadExperiment(ChooseStartupSlot(seed)))
         ShowLoadedExperiment();
@@ -534,9 +535,8 @@ void MorvaneDlg::ShowLineFit()
     if (!analysis)
         return;
     const double scale = m_distancePane->oneBallScale();
-    m_distancePane->DrawAnalysis([&](const PaneTarget& pane) {
-        ShowLineFitDistance(pane, m_record, *analysis, scale);
-    });
+    m_distancePane->DrawAnalysis(
+        [&](const PaneTarget& pane) { ShowLineFitDistance(pane, m_record, *analysis, scale); });
     ShowFitOverlays(analysis->display);
 }
 
@@ -559,9 +559,8 @@ void MorvaneDlg::ShowSineFit()
     if (!analysis)
         return;
     const double scale = m_distancePane->oneBallScale();
-    m_distancePane->DrawAnalysis([&](const PaneTarget& pane) {
-        ShowSineFitDistance(pane, m_record, *analysis, scale);
-    });
+    m_distancePane->DrawAnalysis(
+        [&](const PaneTarget& pane) { ShowSineFitDistance(pane, m_record, *analysis, scale); });
     ShowFitOverlays(analysis->display);
 }
 
@@ -585,9 +584,8 @@ void MorvaneDlg::ShowNewtonAnalysis()
     if (!analysis)
         return;
     const double scale = m_distancePane->oneBallScale();
-    m_distancePane->DrawAnalysis([&](const PaneTarget& pane) {
-        ShowNewtonDistance(pane, m_record, *analysis, scale);
-    });
+    m_distancePane->DrawAnalysis(
+        [&](const PaneTarget& pane) { ShowNewtonDistance(pane, m_record, *analysis, scale); });
     m_velocityPane->DrawAnalysis([&](const PaneTarget& pane) {
         ShowVelocityOverlay(pane, m_record, analysis->velocity, analysis->velocityText);
     });
@@ -602,8 +600,7 @@ void MorvaneDlg::ShowEnergyAnalysis()
         return;
     const double scale = m_distancePane->oneBallScale();
     m_distancePane->DrawAnalysis([&](const PaneTarget& pane) {
-        ShowParabolaFitDistance(pane, m_record, analysis->displacement, analysis->equation,
-                                scale);
+        ShowParabolaFitDistance(pane, m_record, analysis->displacement, analysis->equation, scale);
     });
     m_velocityPane->DrawAnalysis([&](const PaneTarget& pane) {
         ShowVelocityOverlay(pane, m_record, analysis->velocity, analysis->velocityText);
@@ -636,9 +633,15 @@ void MorvaneDlg::OpenResultOutput()
     OutputDlg::Run(m_record, m_fitResults, m_services, this);
 }
 
-void MorvaneDlg::OpenRawData() { DisplayDataDlg::Run(m_record, m_services, this); }
+void MorvaneDlg::OpenRawData()
+{
+    DisplayDataDlg::Run(m_record, m_services, this);
+}
 
-std::filesystem::path MorvaneDlg::HelpPath() const { return m_programDir / kHelpFileName; }
+std::filesystem::path MorvaneDlg::HelpPath() const
+{
+    return m_programDir / kHelpFileName;
+}
 
 void MorvaneDlg::OpenHelp()
 {

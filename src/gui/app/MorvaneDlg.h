@@ -61,8 +61,7 @@ public:
     void TogglePaneMaximised(PaneId pane) override;
     void RunAnalysis(AnalysisKind analysis) override;
     void OpenRawData() override;
-    std::optional<PaneColours> ChoosePaneColours(PaneId pane,
-                                                 const PaneColours& current) override;
+    std::optional<PaneColours> ChoosePaneColours(PaneId pane, const PaneColours& current) override;
 
     /// Lays out every control from the client size and the two ratios and
     /// refreshes the button colours and the summary line.

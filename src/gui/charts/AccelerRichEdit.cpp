@@ -49,14 +49,16 @@ std::unique_ptr<QMenu> AccelerRichEdit::CreateContextMenu()
         const bool hasSamples = record.sampleCount > 0;
         for (const Item& item : kAnalyses) {
             const AnalysisKind analysis = item.analysis;
-            AddCommand(*menu, QString::fromUtf8(item.text), item.command,
-                       [this, analysis] { host().RunAnalysis(analysis); })
-                ->setEnabled(hasSamples && suited == analysis);
+            AddCommand(*menu, QString::fromUtf8(item.text), item.command, [this, analysis] {
+                host().RunAnalysis(analysis);
+            })->setEnabled(hasSamples && suited == analysis);
         }
     } else {
-        AddCommand(*menu, QStringLiteral("选择颜色"), kChooseColourCommand, [this] { ChooseColours(); });
-        AddCommand(*menu, QStringLiteral("显示坐标线"), kGridCommand, [this] { DrawGrid(); })
-            ->setEnabled(record.sampleCount > 0);
+        AddCommand(*menu, QStringLiteral("选择颜色"), kChooseColourCommand,
+                   [this] { ChooseColours(); });
+        AddCommand(*menu, QStringLiteral("显示坐标线"), kGridCommand, [this] {
+            DrawGrid();
+        })->setEnabled(record.sampleCount > 0);
     }
     menu->addSeparator();
     return menu;

@@ -35,12 +35,15 @@ std::unique_ptr<QMenu> DistanceRichEdit::CreateContextMenu()
     auto menu = std::make_unique<QMenu>(this);
     menu->setSeparatorsCollapsible(false);
     menu->addSeparator();
-    AddCommand(*menu, QStringLiteral("选择颜色"), kChooseColourCommand, [this] { ChooseColours(); });
-    AddCommand(*menu, QStringLiteral("显示坐标线"), kGridCommand, [this] { DrawGrid(); })
-        ->setEnabled(hasSamples);
+    AddCommand(*menu, QStringLiteral("选择颜色"), kChooseColourCommand,
+               [this] { ChooseColours(); });
+    AddCommand(*menu, QStringLiteral("显示坐标线"), kGridCommand, [this] {
+        DrawGrid();
+    })->setEnabled(hasSamples);
     menu->addSeparator();
-    AddCommand(*menu, QStringLiteral("显示保存数据"), kRawDataCommand, [this] { host().OpenRawData(); })
-        ->setEnabled(hasSamples);
+    AddCommand(*menu, QStringLiteral("显示保存数据"), kRawDataCommand, [this] {
+        host().OpenRawData();
+    })->setEnabled(hasSamples);
     menu->addSeparator();
 
     struct Item {
@@ -60,9 +63,9 @@ std::unique_ptr<QMenu> DistanceRichEdit::CreateContextMenu()
     const std::optional<AnalysisKind> suited = AnalysisFor(record);
     for (const Item& item : kAnalyses) {
         const AnalysisKind analysis = item.analysis;
-        AddCommand(*menu, QString::fromUtf8(item.text), item.command,
-                   [this, analysis] { host().RunAnalysis(analysis); })
-            ->setEnabled(suited == analysis);
+        AddCommand(*menu, QString::fromUtf8(item.text), item.command, [this, analysis] {
+            host().RunAnalysis(analysis);
+        })->setEnabled(suited == analysis);
     }
     menu->addSeparator();
     return menu;

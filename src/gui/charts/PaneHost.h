@@ -10,7 +10,11 @@
 namespace quendral {
 
 /// Which of the three chart panes.
-enum class PaneId { Distance, Velocity, Acceler };
+enum class PaneId {
+    Distance,
+    Velocity,
+    Acceler
+};
 
 /// What a chart pane needs from the main window that hosts it.
 ///

@@ -35,9 +35,11 @@ std::unique_ptr<QMenu> VelocityRichEdit::CreateContextMenu()
                 host().RunAnalysis(*analysis);
         });
     } else {
-        AddCommand(*menu, QStringLiteral("选择颜色"), kChooseColourCommand, [this] { ChooseColours(); });
-        AddCommand(*menu, QStringLiteral("显示坐标线"), kGridCommand, [this] { DrawGrid(); })
-            ->setEnabled(host().Record().sampleCount > 0);
+        AddCommand(*menu, QStringLiteral("选择颜色"), kChooseColourCommand,
+                   [this] { ChooseColours(); });
+        AddCommand(*menu, QStringLiteral("显示坐标线"), kGridCommand, [this] {
+            DrawGrid();
+        })->setEnabled(host().Record().sampleCount > 0);
     }
     menu->addSeparator();
     return menu;

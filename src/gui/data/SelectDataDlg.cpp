@@ -14,7 +14,10 @@ namespace {
 
 // Positions come in dialog units of the 9-point "宋体" template font, whose
 // base units make one unit 1.5 pixels both ways.
-int Dlu(int units) { return units * 3 / 2; }
+int Dlu(int units)
+{
+    return units * 3 / 2;
+}
 
 QRect DluRect(int x, int y, int width, int height)
 {

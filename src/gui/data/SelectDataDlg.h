@@ -63,7 +63,7 @@ private:
     std::filesystem::path m_programDir;
     std::vector<std::string> m_dataLines;
     ExperimentTarget m_target;
-    std::array<QRadioButton*, 24> m_slotButtons {};
+    std::array<QRadioButton*, 24> m_slotButtons{};
 };
 
 } // namespace quendral

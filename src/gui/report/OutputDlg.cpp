@@ -21,7 +21,10 @@ namespace {
 
 // Positions come in dialog units of the 9-point "宋体" template font, whose
 // base units make one unit 1.5 pixels both ways.
-int Dlu(int units) { return units * 3 / 2; }
+int Dlu(int units)
+{
+    return units * 3 / 2;
+}
 
 QRect DluRect(int x, int y, int width, int height)
 {
@@ -51,14 +54,9 @@ QString FromUtf8(std::string_view text)
 
 OutputDlg::OutputDlg(const ExperimentRecord& record, ResultOutput output, Services& services,
                      QWidget* parent)
-    : QDialog(parent),
-      m_record(record),
-      m_output(std::move(output)),
-      m_services(services),
-      m_model(new ResultListModel(ResultList::Columns(record), this)),
-      m_list(new QTableView(this)),
-      m_progress(new QProgressBar(this)),
-      m_fitMethod(nullptr),
+    : QDialog(parent), m_record(record), m_output(std::move(output)), m_services(services),
+      m_model(new ResultListModel(ResultList::Columns(record), this)), m_list(new QTableView(this)),
+      m_progress(new QProgressBar(this)), m_fitMethod(nullptr),
       m_ballSummary(new QPlainTextEdit(this)),
       m_previewButton(new QPushButton(QStringLiteral("预览报告"), this)),
       m_printButton(new QPushButton(QStringLiteral("打印报告"), this)),
@@ -128,7 +126,8 @@ void OutputDlg::BuildControls()
         edit->setCursorPosition(0);
         return edit;
     };
-    addEdit("experimentName", 49, QStringLiteral("实验项目:"), FromUtf8(m_output.texts.experimentName));
+    addEdit("experimentName", 49, QStringLiteral("实验项目:"),
+            FromUtf8(m_output.texts.experimentName));
     m_fitMethod = addEdit("fitMethod", 77, QStringLiteral("数据拟合方法:"),
                           FromUtf8(FitMethodText(m_record)));
     // What the box shows is the method the list and the report use.

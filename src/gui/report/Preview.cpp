@@ -24,9 +24,7 @@ QRect ToQRect(const Rect& rect)
 } // namespace
 
 Preview::Preview(const ExperimentRecord& record, const FitResults& fits, QWidget* parent)
-    : QDialog(parent),
-      m_record(record),
-      m_fits(fits),
+    : QDialog(parent), m_record(record), m_fits(fits),
       m_closeButton(new QPushButton(QStringLiteral("确定"), this))
 {
     setWindowTitle(QStringLiteral("打印预览"));

@@ -43,23 +43,17 @@ QRect Span(int left, int top, int right, int bottom)
 std::filesystem::path ToPath(const QString& path)
 {
     const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                      static_cast<size_t>(utf8.size())));
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                                               static_cast<size_t>(utf8.size())));
 }
 
 } // namespace
 
 DisplayDataDlg::DisplayDataDlg(RawDataHeader header, const ExperimentRecord& samples,
                                Services& services, QWidget* parent)
-    : QDialog(parent),
-      m_header(std::move(header)),
-      m_samples(samples),
-      m_services(services),
-      m_twoBalls(IsMomentum(m_header)),
-      m_model(new RawDataModel(samples, m_twoBalls, this)),
-      m_list(new QTableView(this)),
-      m_progress(new QProgressBar(this)),
+    : QDialog(parent), m_header(std::move(header)), m_samples(samples), m_services(services),
+      m_twoBalls(IsMomentum(m_header)), m_model(new RawDataModel(samples, m_twoBalls, this)),
+      m_list(new QTableView(this)), m_progress(new QProgressBar(this)),
       m_description(new QPlainTextEdit(this)),
       m_saveButton(new QPushButton(QStringLiteral("保存为EXCEL文件"), this)),
       m_closeButton(new QPushButton(QStringLiteral("退出"), this))
@@ -99,9 +93,8 @@ DisplayDataDlg::DisplayDataDlg(RawDataHeader header, const ExperimentRecord& sam
 
     m_description->setReadOnly(true);
     // The text keeps Windows line breaks; the box shows them as plain breaks.
-    m_description->setPlainText(
-        QString::fromStdString(DescriptionText(m_header)).replace(QStringLiteral("\r\n"),
-                                                                  QStringLiteral("\n")));
+    m_description->setPlainText(QString::fromStdString(DescriptionText(m_header))
+                                    .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     connect(m_saveButton, &QPushButton::clicked, this, &DisplayDataDlg::Save);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,7 +1,7 @@
 #include "analysis/Analyses.h"
 
-#include "analysis/FitTexts.h"
 #include "TestRecords.h"
+#include "analysis/FitTexts.h"
 
 #include <gtest/gtest.h>
 

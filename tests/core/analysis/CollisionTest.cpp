@@ -47,7 +47,8 @@ const ParabolaFit kBall2After{0.6, 0.45, -0.15};
 
 TEST(FitCollision, FindsTheCollisionAtHalfASecond)
 {
-    const ExperimentRecord r = CollisionRecord(kBall1Before, kBall1After, kBall2Before, kBall2After);
+    const ExperimentRecord r =
+        CollisionRecord(kBall1Before, kBall1After, kBall2Before, kBall2After);
     FitResults results;
     ASSERT_TRUE(FitCollision(r, results));
     ExpectFit(results.ball1Before, kBall1Before, "ball 1 before");
@@ -88,12 +89,12 @@ TEST(FitCollision, RangesTooShortToFitChangeNothing)
     };
     // The before range holds h − 5 samples, the after range count − h − 10.
     const Case cases[] = {
-        {30, 7, false}, {30, 8, true},  {30, 17, true}, {30, 18, false},
-        {30, 0, false}, {30, 30, false}, {30, -3, false}, {0, 0, false}, {20, 10, false},
+        {30, 7, false},  {30, 8, true},   {30, 17, true}, {30, 18, false}, {30, 0, false},
+        {30, 30, false}, {30, -3, false}, {0, 0, false},  {20, 10, false},
     };
     for (const Case& c : cases) {
-        ExperimentRecord r = MakeRecord("动量守恒定律实验", c.count, 0.01,
-                                        [](double t) { return 0.1 + t * t; });
+        ExperimentRecord r =
+            MakeRecord("动量守恒定律实验", c.count, 0.01, [](double t) { return 0.1 + t * t; });
         r.halfCount = c.h;
         FitResults results;
         results.collisionTime = 7.0;

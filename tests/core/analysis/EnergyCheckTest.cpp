@@ -51,7 +51,8 @@ TEST(EnergySeries, UndefinedScaleLeavesPotentialAtZero)
     };
     const double times[] = {0.0, 0.1, 0.2};
     for (const Case& c : cases) {
-        const EnergySeries e = ComputeEnergySeries(times, c.disp1, 3, ParabolaFit{0.5, 2.0, 1.0}, c.ballMass);
+        const EnergySeries e =
+            ComputeEnergySeries(times, c.disp1, 3, ParabolaFit{0.5, 2.0, 1.0}, c.ballMass);
         EXPECT_FALSE(e.scaleDefined) << c.name;
         EXPECT_EQ(e.k1, 0.0) << c.name;
         EXPECT_EQ(e.k, 0.0) << c.name;

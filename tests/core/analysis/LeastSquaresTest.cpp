@@ -96,8 +96,8 @@ TEST(LeastSquares, UndeterminedSystemsAreFlaggedFailed)
         EXPECT_EQ(line.failed, c.lineFails) << c.name;
         EXPECT_EQ(parabola.failed, c.parabolaFails) << c.name;
         EXPECT_TRUE(std::isfinite(line.intercept) && std::isfinite(line.slope)) << c.name;
-        EXPECT_TRUE(std::isfinite(parabola.c0) && std::isfinite(parabola.c1)
-                    && std::isfinite(parabola.c2))
+        EXPECT_TRUE(std::isfinite(parabola.c0) && std::isfinite(parabola.c1) &&
+                    std::isfinite(parabola.c2))
             << c.name;
         if (c.parabolaFails) {
             EXPECT_EQ(parabola.c2, 0.0) << c.name;

@@ -49,7 +49,8 @@ TEST(NewtonCheck, VerdictLine)
         {"just beyond -10 %", 5.0, 5.5000001, "上述两种力相差:-10.000002%"},
         {"no difference", 4.9, 4.9, "上述两种力相等从而验证了牛顿第二定律F=ma"},
         {"level rail, ball at rest", 0.0, 0.0, "上述两种力相等从而验证了牛顿第二定律F=ma"},
-        {"level rail, ball accelerating", 0.0, 0.3, "导轨倾斜角为0,斜面上没有重力分量,无法比较两种力"},
+        {"level rail, ball accelerating", 0.0, 0.3,
+         "导轨倾斜角为0,斜面上没有重力分量,无法比较两种力"},
     };
     for (const Case& c : cases) {
         NewtonValues v;
@@ -72,7 +73,8 @@ TEST(NewtonCheck, PositiveC2GivesNegativeMeasurements)
     const ParabolaFit fit{0.0, -0.1, 0.5};
     const NewtonValues v = ComputeNewtonValues(fit, 5000, 0.5236);
     const auto lines = NewtonLines(fit, v);
-    EXPECT_EQ(lines[3], "测量出来的实验球加速度:-1.000000米/秒秒,导轨斜面上测量的合力ma=-0.050000牛顿");
+    EXPECT_EQ(lines[3],
+              "测量出来的实验球加速度:-1.000000米/秒秒,导轨斜面上测量的合力ma=-0.050000牛顿");
     EXPECT_EQ(lines[0], "拟合方程：S(m) = 0.000000-0.100000*t+0.500000*t*t");
 }
 
@@ -83,7 +85,8 @@ TEST(NewtonCheck, FailedFitShowsOnlyWhatDoesNotNeedIt)
     const NewtonValues v = ComputeNewtonValues(fit, 5000, 0.5236);
     const auto lines = NewtonLines(fit, v);
     EXPECT_EQ(lines[0], kFitFailedText);
-    EXPECT_EQ(lines[2], "导轨斜面上的加速度分量:4.900010米/秒秒,导轨斜面上的重力分量F=0.245001牛顿");
+    EXPECT_EQ(lines[2],
+              "导轨斜面上的加速度分量:4.900010米/秒秒,导轨斜面上的重力分量F=0.245001牛顿");
     EXPECT_EQ(lines[3], "");
     EXPECT_EQ(lines[4], "");
     const NewtonLabels labels = NewtonPaneLabels(fit, v);

@@ -15,8 +15,8 @@ struct Sampled {
     std::vector<double> t, y;
 };
 
-Sampled SampleSine(double offset, double amplitude, double frequency, double phase,
-                   double start, double duration, double step)
+Sampled SampleSine(double offset, double amplitude, double frequency, double phase, double start,
+                   double duration, double step)
 {
     Sampled s;
     const int n = static_cast<int>(duration / step + 0.5) + 1;
@@ -66,9 +66,8 @@ Sampled StepRecord(const std::vector<double>& falls, double duration, double ste
     s.y.assign(n, level);
     for (std::size_t k = 0; k < falls.size(); ++k) {
         const int fall = static_cast<int>(falls[k] / step + 0.5);
-        const int rise = k + 1 < falls.size()
-                             ? static_cast<int>((falls[k] + falls[k + 1]) / 2 / step + 0.5)
-                             : n;
+        const int rise =
+            k + 1 < falls.size() ? static_cast<int>((falls[k] + falls[k + 1]) / 2 / step + 0.5) : n;
         for (int i = fall; i < rise && i < n; ++i)
             s.y[i] = -level;
         s.y[fall] = inBand;
@@ -114,7 +113,8 @@ TEST(FitSine, WithoutThreeDownwardCrossingsLeavesTheFitUnchanged)
         int crossingsFound;
     };
     const Case cases[] = {
-        {"two periods: two downward crossings", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 4.0, 0.001), 2},
+        {"two periods: two downward crossings", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 4.0, 0.001),
+         2},
         {"constant record", SampleSine(0.2, 0.0, 0.5, 0.0, 0.0, 4.0, 0.001), 0},
         {"single sample", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 0.0, 0.001), 0},
     };
@@ -204,7 +204,9 @@ TEST(CentreBandCrossings, BandRules)
         {"band edges are outside", {1, 0.05, -0.05, -1}, {}},
         {"record starting in the band opens at sample 1", {0.0, 0.01, -0.01, -1, -1}, {1}},
         {"entry without exit at the end is ignored", {1, 1, 0.01, -0.01, -1, -1, 0.02, 0.01}, {2}},
-        {"several crossings in order", {1, 0.01, -0.01, -1, -0.01, 0.01, 1, 0.02, -0.02, -1}, {1, 7}},
+        {"several crossings in order",
+         {1, 0.01, -0.01, -1, -0.01, 0.01, 1, 0.02, -0.02, -1},
+         {1, 7}},
     };
     for (const Case& c : cases) {
         const CrossingList crossings =

@@ -13,8 +13,7 @@ namespace quendral::testing {
 /// s1(t) and ball 2 at s2(t) (0 when not given), derived series zeroed.
 inline ExperimentRecord MakeRecord(std::string_view kindUtf8, int count, double step,
                                    const std::function<double(double)>& s1,
-                                   const std::function<double(double)>& s2 = {},
-                                   double start = 0.0)
+                                   const std::function<double(double)>& s2 = {}, double start = 0.0)
 {
     ExperimentRecord record;
     record.experimentName = GbkText::FromUtf8(kindUtf8);

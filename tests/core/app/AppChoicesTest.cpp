@@ -1,5 +1,5 @@
-#include "app/IconButtonColours.h"
 #include "app/ColorSlots.h"
+#include "app/IconButtonColours.h"
 #include "app/StartupSlot.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,7 @@ namespace quendral::testing {
 /// settings were stored.
 class MemoryProfile final : public Profile {
 public:
-    int ReadInt(const std::string& section, const std::string& key,
-                int defaultValue) const override
+    int ReadInt(const std::string& section, const std::string& key, int defaultValue) const override
     {
         const auto found = values.find({section, key});
         return found == values.end() ? defaultValue : found->second;

@@ -21,7 +21,7 @@ int Stored(const MemoryProfile& profile, const std::string& key)
 
 TEST(Settings, EmptyProfileGivesTheDefaults)
 {
-    const Settings settings = LoadSettings(MemoryProfile {});
+    const Settings settings = LoadSettings(MemoryProfile{});
     EXPECT_EQ(settings.colorSlots, ColorSlots::Defaults());
     EXPECT_EQ(settings.colorSlots[8], rgb::Make(0, 0, 0));
     EXPECT_EQ(settings.colorSlots[3], rgb::Make(104, 58, 124));
@@ -93,7 +93,7 @@ TEST(Settings, ScaleByRatioTruncates)
     EXPECT_EQ(ScaleByRatio(588, 0.5f), 294);
     EXPECT_EQ(ScaleByRatio(589, 0.5f), 294);
     EXPECT_EQ(ScaleByRatio(22, 13.0f / 22.0f), 13);
-    EXPECT_EQ(ScaleByRatio(999, 0.999f), 998); // 998.001
+    EXPECT_EQ(ScaleByRatio(999, 0.999f), 998);   // 998.001
     EXPECT_EQ(ScaleByRatio(3000, 0.3333f), 999); // 999.9, not rounded up
     EXPECT_EQ(ScaleByRatio(-15, 0.5f), -7);
 }

@@ -14,23 +14,26 @@ namespace {
 constexpr int kWidth = 834;
 constexpr int kHeight = 662;
 
-WindowLayout DefaultLayout() { return LayoutControls(kWidth, kHeight, 0.5f, 0.5f); }
+WindowLayout DefaultLayout()
+{
+    return LayoutControls(kWidth, kHeight, 0.5f, 0.5f);
+}
 
 TEST(WindowLayout, EveryRectangleAtHalfRatios)
 {
     const WindowLayout layout = DefaultLayout();
-    EXPECT_EQ(layout.labelRect, (PixelRect {10, 3, 824, 17}));
-    EXPECT_EQ(layout.distanceRect, (PixelRect {10, 20, 824, 314}));
-    EXPECT_EQ(layout.velocityRect, (PixelRect {10, 318, 415, 612}));
-    EXPECT_EQ(layout.accelerRect, (PixelRect {419, 318, 824, 612}));
-    EXPECT_EQ(layout.maximisedRect, (PixelRect {10, 20, 824, 612}));
-    EXPECT_EQ(layout.horzSplitRect, (PixelRect {10, 314, 824, 318}));
-    EXPECT_EQ(layout.vertSplitRect, (PixelRect {415, 318, 419, 612}));
-    EXPECT_EQ(layout.buttonRects[0], (PixelRect {10, 620, 46, 656}));
-    EXPECT_EQ(layout.buttonRects[1], (PixelRect {51, 620, 87, 656}));
-    EXPECT_EQ(layout.buttonRects[2], (PixelRect {92, 620, 128, 656}));
-    EXPECT_EQ(layout.exitButtonRect, (PixelRect {788, 620, 824, 656}));
-    EXPECT_EQ(layout.menuStripRect, (PixelRect {128, 612, 788, 662}));
+    EXPECT_EQ(layout.labelRect, (PixelRect{10, 3, 824, 17}));
+    EXPECT_EQ(layout.distanceRect, (PixelRect{10, 20, 824, 314}));
+    EXPECT_EQ(layout.velocityRect, (PixelRect{10, 318, 415, 612}));
+    EXPECT_EQ(layout.accelerRect, (PixelRect{419, 318, 824, 612}));
+    EXPECT_EQ(layout.maximisedRect, (PixelRect{10, 20, 824, 612}));
+    EXPECT_EQ(layout.horzSplitRect, (PixelRect{10, 314, 824, 318}));
+    EXPECT_EQ(layout.vertSplitRect, (PixelRect{415, 318, 419, 612}));
+    EXPECT_EQ(layout.buttonRects[0], (PixelRect{10, 620, 46, 656}));
+    EXPECT_EQ(layout.buttonRects[1], (PixelRect{51, 620, 87, 656}));
+    EXPECT_EQ(layout.buttonRects[2], (PixelRect{92, 620, 128, 656}));
+    EXPECT_EQ(layout.exitButtonRect, (PixelRect{788, 620, 824, 656}));
+    EXPECT_EQ(layout.menuStripRect, (PixelRect{128, 612, 788, 662}));
 }
 
 TEST(WindowLayout, MaximisedPaneTakesChartAreaAndHidesTheOthers)
@@ -45,7 +48,7 @@ TEST(WindowLayout, MaximisedPaneTakesChartAreaAndHidesTheOthers)
     velocity.velocityMaximised = true;
     const PanePlacement shown = PlacePane(layout, velocity, LayoutPane::Velocity);
     EXPECT_TRUE(shown.visible);
-    EXPECT_EQ(shown.rect, (PixelRect {10, 20, kWidth - 10, kHeight - 50}));
+    EXPECT_EQ(shown.rect, (PixelRect{10, 20, kWidth - 10, kHeight - 50}));
     EXPECT_FALSE(PlacePane(layout, velocity, LayoutPane::Distance).visible);
     EXPECT_FALSE(PlacePane(layout, velocity, LayoutPane::Acceler).visible);
 
@@ -61,9 +64,9 @@ TEST(WindowLayout, DoubleClickTogglesOnePaneAtATime)
     ToggleMaximised(flags, LayoutPane::Distance);
     EXPECT_TRUE(flags.distanceMaximised);
     ToggleMaximised(flags, LayoutPane::Acceler); // only reachable by a hidden pane in theory
-    EXPECT_EQ(flags, (PaneMaximised {false, false, true}));
+    EXPECT_EQ(flags, (PaneMaximised{false, false, true}));
     ToggleMaximised(flags, LayoutPane::Acceler);
-    EXPECT_EQ(flags, PaneMaximised {});
+    EXPECT_EQ(flags, PaneMaximised{});
 }
 
 TEST(WindowLayout, SplitterBarsAndTheirBands)
@@ -76,16 +79,16 @@ TEST(WindowLayout, SplitterBarsAndTheirBands)
     EXPECT_EQ(SplitterAt(layout, {419, 400}), std::nullopt);
     EXPECT_EQ(SplitterAt(layout, {5, 316}), std::nullopt);
 
-    EXPECT_EQ(DragBand(layout, SplitterKind::Horizontal), (PixelRect {10, 170, 824, 462}));
-    EXPECT_EQ(DragBand(layout, SplitterKind::Vertical), (PixelRect {65, 318, 769, 612}));
+    EXPECT_EQ(DragBand(layout, SplitterKind::Horizontal), (PixelRect{10, 170, 824, 462}));
+    EXPECT_EQ(DragBand(layout, SplitterKind::Vertical), (PixelRect{65, 318, 769, 612}));
 }
 
 TEST(WindowLayout, TrackingBarFollowsOnlyInsideTheBand)
 {
     const WindowLayout layout = DefaultLayout();
     TrackingBar bar = StartTrackingBar(layout, SplitterKind::Horizontal, {300, 315});
-    EXPECT_EQ(bar, (TrackingBar {{10, 315}, {824, 315}}));
-    EXPECT_EQ(TrackingBarRect(bar, SplitterKind::Horizontal), (PixelRect {10, 313, 824, 317}));
+    EXPECT_EQ(bar, (TrackingBar{{10, 315}, {824, 315}}));
+    EXPECT_EQ(TrackingBarRect(bar, SplitterKind::Horizontal), (PixelRect{10, 313, 824, 317}));
 
     MoveTrackingBar(layout, SplitterKind::Horizontal, {300, 250}, bar);
     EXPECT_EQ(bar.dragStart.y, 250);
@@ -95,8 +98,8 @@ TEST(WindowLayout, TrackingBarFollowsOnlyInsideTheBand)
     EXPECT_EQ(bar.dragEnd.y, 250);
 
     bar = StartTrackingBar(layout, SplitterKind::Vertical, {416, 400});
-    EXPECT_EQ(bar, (TrackingBar {{416, 318}, {416, 612}}));
-    EXPECT_EQ(TrackingBarRect(bar, SplitterKind::Vertical), (PixelRect {414, 318, 418, 612}));
+    EXPECT_EQ(bar, (TrackingBar{{416, 318}, {416, 612}}));
+    EXPECT_EQ(TrackingBarRect(bar, SplitterKind::Vertical), (PixelRect{414, 318, 418, 612}));
     MoveTrackingBar(layout, SplitterKind::Vertical, {600, 500}, bar);
     EXPECT_EQ(bar.dragStart.x, 600);
     MoveTrackingBar(layout, SplitterKind::Vertical, {780, 500}, bar);
@@ -128,8 +131,8 @@ TEST(WindowLayout, ReleaseStoresTheRatioOfTheReleasePoint)
     for (const Case& c : cases) {
         const float ratio = ReleaseRatio(layout, c.kind, c.release, 0.5f);
         const bool horizontal = c.kind == SplitterKind::Horizontal;
-        const WindowLayout next = LayoutControls(kWidth, kHeight, horizontal ? ratio : 0.5f,
-                                                 horizontal ? 0.5f : ratio);
+        const WindowLayout next =
+            LayoutControls(kWidth, kHeight, horizontal ? ratio : 0.5f, horizontal ? 0.5f : ratio);
         EXPECT_EQ(horizontal ? next.distanceRect.bottom : next.velocityRect.right, c.expectedBar)
             << c.what;
     }
@@ -150,8 +153,8 @@ TEST(WindowLayout, EveryReleaseInTheBandReproducesItsPoint)
             }
             const PixelRect vBand = DragBand(layout, SplitterKind::Vertical);
             for (int x = vBand.left; x < vBand.right; ++x) {
-                const float ratio =
-                    ReleaseRatio(layout, SplitterKind::Vertical, {x, layout.velocityRect.top}, 0.5f);
+                const float ratio = ReleaseRatio(layout, SplitterKind::Vertical,
+                                                 {x, layout.velocityRect.top}, 0.5f);
                 ASSERT_EQ(LayoutControls(width, height, 0.5f, ratio).velocityRect.right, x)
                     << width << "x" << height;
             }

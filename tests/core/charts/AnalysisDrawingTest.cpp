@@ -1,8 +1,8 @@
+#include "charts/AnalysisDrawing.h"
 #include "analysis/Analyses.h"
 #include "analysis/Collision.h"
 #include "analysis/FitTexts.h"
 #include "analysis/RangeOfSeries.h"
-#include "charts/AnalysisDrawing.h"
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
 #include "charts/MomentumDrawing.h"
@@ -44,8 +44,14 @@ ExperimentRecord MakeRecord(ExperimentKind kind, int count, double step,
 }
 
 // Ball 1 rolling down (c2 = −2.45) and speeding up (c2 = 0.5).
-double SlidingDown(double t) { return 1.2 - 2.45 * t * t; }
-double Accelerating(double t) { return 0.05 + 0.5 * t * t; }
+double SlidingDown(double t)
+{
+    return 1.2 - 2.45 * t * t;
+}
+double Accelerating(double t)
+{
+    return 0.05 + 0.5 * t * t;
+}
 
 // A pane as its paint leaves it, for an analysis to draw on.
 struct Pane {
@@ -59,9 +65,18 @@ struct Pane {
     PaneGeometry geometry;
 };
 
-Pane DistancePane() { return Pane(kWideClient, DistancePlotRect(kWideClient)); }
-Pane VelocityPane() { return Pane(kSmallClient, VelocityPlotRect(kSmallClient)); }
-Pane AccelerPane() { return Pane(kSmallClient, AccelerPlotRect(kSmallClient)); }
+Pane DistancePane()
+{
+    return Pane(kWideClient, DistancePlotRect(kWideClient));
+}
+Pane VelocityPane()
+{
+    return Pane(kSmallClient, VelocityPlotRect(kSmallClient));
+}
+Pane AccelerPane()
+{
+    return Pane(kSmallClient, AccelerPlotRect(kSmallClient));
+}
 
 std::vector<RecordedOp> CurvesIn(const RecordingSurface& surface, Colour colour)
 {
@@ -269,10 +284,10 @@ TEST(MomentumDrawing, VelocitiesSwitchPerBallMomentaAtTheLaterTime)
     MomentumAnalysis analysis;
     analysis.series = ComputeCollisionSeries(results, record.time.data(), 101, 5000, 5000);
     const CollisionSeries& s = analysis.series;
-    analysis.velocityRange = *RangeOfSeries(s.velocity1.data(), s.velocity1.data(),
-                                            s.velocity2.data(), 101, true);
-    analysis.momentumRange = *RangeOfSeries(s.momentum1.data(), s.momentum2.data(),
-                                            s.momentumTotal.data(), 101, true);
+    analysis.velocityRange =
+        *RangeOfSeries(s.velocity1.data(), s.velocity1.data(), s.velocity2.data(), 101, true);
+    analysis.momentumRange =
+        *RangeOfSeries(s.momentum1.data(), s.momentum2.data(), s.momentumTotal.data(), 101, true);
 
     Pane velocity = VelocityPane();
     DrawCollisionVelocities(velocity.target(), record, analysis);
@@ -439,8 +454,7 @@ TEST(NewtonDrawing, ForceArrowHeads)
 
 TEST(NewtonDrawing, FiveLinesShareLineFoursIndent)
 {
-    ExperimentRecord record =
-        MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, SlidingDown);
+    ExperimentRecord record = MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, SlidingDown);
     record.railAngle = 0.5236;
     FitResults results;
     const auto newton = AnalyseNewton(record, results);
@@ -458,8 +472,7 @@ TEST(NewtonDrawing, FiveLinesShareLineFoursIndent)
 
 TEST(NewtonDrawing, DiagramPaneSpansTheClientWithItsLabels)
 {
-    ExperimentRecord record =
-        MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, SlidingDown);
+    ExperimentRecord record = MakeRecord(ExperimentKind::NewtonSecondLaw, 50, 0.02, SlidingDown);
     record.railAngle = 0.0;
     FitResults results;
     const auto newton = AnalyseNewton(record, results);

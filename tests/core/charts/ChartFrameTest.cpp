@@ -168,8 +168,7 @@ TEST(DrawAxes, DrawsAxesArrowheadsAndFrameAtTheirPixels)
     EXPECT_EQ(outlines[0].points, (std::vector<Point>{{44, 0}, {41, 15}, {48, 15}, {45, 0}}));
     EXPECT_EQ(outlines[1].points,
               (std::vector<Point>{{565, 100}, {550, 97}, {550, 104}, {565, 101}}));
-    EXPECT_EQ(outlines[2].points,
-              (std::vector<Point>{{45, 20}, {545, 20}, {545, 120}, {45, 120}}));
+    EXPECT_EQ(outlines[2].points, (std::vector<Point>{{45, 20}, {545, 20}, {545, 120}, {45, 120}}));
     for (const RecordedOp& outline : outlines)
         EXPECT_EQ(outline.pen.width, 1);
     // Eight fill strokes, then the title's underline.
@@ -236,20 +235,20 @@ TEST(DrawAxes, TimeLabelReadsUpwardsAboveOrBelowTheAxis)
 TEST(DrawLabel, ReturnsThePointPastTheTextOrItsUnderline)
 {
     RecordingSurface surface;
-    const Point plain = DrawLabel(kClient, surface, 10, 20, "ab", 12, "宋体", kAxis, false,
-                                  false, false);
+    const Point plain =
+        DrawLabel(kClient, surface, 10, 20, "ab", 12, "宋体", kAxis, false, false, false);
     EXPECT_EQ(plain, (Point{22, 32}));
 
-    const Point underlined = DrawLabel(kClient, surface, 10, 20, "速度", 12, "宋体", kCurve,
-                                       false, true, false);
+    const Point underlined =
+        DrawLabel(kClient, surface, 10, 20, "速度", 12, "宋体", kCurve, false, true, false);
     EXPECT_EQ(underlined, (Point{34, 33}));
     const RecordedOp line = surface.OpsOf(Kind::Line).back();
     EXPECT_EQ(line.points, (std::vector<Point>{{10, 33}, {34, 33}}));
     EXPECT_EQ(line.pen, (Pen{PenStyle::Solid, 1, kCurve}));
 
     // Centred in the client area, whatever x was given: (565 − 24) / 2.
-    const Point centred = DrawLabel(kClient, surface, 999, 5, "速度", 12, "宋体", kCurve, true,
-                                    false, false);
+    const Point centred =
+        DrawLabel(kClient, surface, 999, 5, "速度", 12, "宋体", kCurve, true, false, false);
     EXPECT_EQ(surface.OpsOf(Kind::Text).back().points[0], (Point{270, 5}));
     EXPECT_EQ(centred, (Point{294, 17}));
 
@@ -262,10 +261,9 @@ TEST(DrawDistanceScale, LabelsInMillimetresAtTenthsOfThePlot)
 {
     RecordingSurface surface;
     DrawDistanceScale(surface, kOrigin, kPlot, kAxis, 1.5);
-    EXPECT_EQ(TextsOf(surface),
-              (std::vector<std::string>{"0.000", "150.000", "300.000", "450.000", "600.000",
-                                        "750.000", "900.000", "1050.00", "1200.00", "1350.00",
-                                        "1500.00"}));
+    EXPECT_EQ(TextsOf(surface), (std::vector<std::string>{
+                                    "0.000", "150.000", "300.000", "450.000", "600.000", "750.000",
+                                    "900.000", "1050.00", "1200.00", "1350.00", "1500.00"}));
     const std::vector<RecordedOp> texts = surface.OpsOf(Kind::Text);
     EXPECT_EQ(texts[0].points[0], (Point{2, 120}));
     EXPECT_EQ(texts[10].points[0], (Point{2, 20}));
@@ -285,8 +283,8 @@ TEST(DrawDataSegment, MapsBothEndsAgainstTheRecordsLastTime)
     RecordingSurface surface;
     const ExperimentRecord record = RecordEnding(2.0);
     // xScale 250 px/s, yScale 100 px per value unit.
-    DrawDataSegment(surface, record, kOrigin, kPlot, DataSegment{0.5, 0.25, 1.0, -0.3}, 1.0,
-                    kCurve, PenStyle::Dotted);
+    DrawDataSegment(surface, record, kOrigin, kPlot, DataSegment{0.5, 0.25, 1.0, -0.3}, 1.0, kCurve,
+                    PenStyle::Dotted);
     const std::vector<RecordedOp> lines = surface.OpsOf(Kind::Line);
     ASSERT_EQ(lines.size(), 1u);
     // −0.3 · 100 + 0.5 = −29.5 is cut towards zero: 120 + 29.

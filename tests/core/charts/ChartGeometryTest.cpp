@@ -1,5 +1,5 @@
-#include "charts/AnalysisKind.h"
 #include "charts/ChartGeometry.h"
+#include "charts/AnalysisKind.h"
 #include "data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +21,18 @@ TEST(ChartGeometry, ScaledPixelTruncatesTowardZeroAfterAddingAHalf)
         std::optional<int> pixel;
     };
     const Case cases[] = {
-        {2.4, 1.0, 2},   {2.5, 1.0, 3},    {-0.4, 1.0, 0},   {-0.6, 1.0, 0},
-        {-1.6, 1.0, -1}, {-2.7, 1.0, -2},  {0.3, 100.0, 30}, {kNaN, 1.0, std::nullopt},
-        {kInf, 1.0, std::nullopt},         {0.0, kInf, std::nullopt},
-        {1e300, 1.0, std::nullopt},        {-1e300, 1.0, std::nullopt},
+        {2.4, 1.0, 2},
+        {2.5, 1.0, 3},
+        {-0.4, 1.0, 0},
+        {-0.6, 1.0, 0},
+        {-1.6, 1.0, -1},
+        {-2.7, 1.0, -2},
+        {0.3, 100.0, 30},
+        {kNaN, 1.0, std::nullopt},
+        {kInf, 1.0, std::nullopt},
+        {0.0, kInf, std::nullopt},
+        {1e300, 1.0, std::nullopt},
+        {-1e300, 1.0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScaledPixel(c.value, c.scale), c.pixel) << c.value << " x " << c.scale;
@@ -38,8 +46,8 @@ TEST(ChartGeometry, CurveBoxGrantsOnePixelAboveAndLeftOnly)
         bool inside;
     };
     const Case cases[] = {
-        {{44, 19}, true},   {{545, 120}, true},  {{45, 20}, true},   {{43, 50}, false},
-        {{546, 50}, false}, {{100, 18}, false},  {{100, 121}, false},
+        {{44, 19}, true},   {{545, 120}, true}, {{45, 20}, true},    {{43, 50}, false},
+        {{546, 50}, false}, {{100, 18}, false}, {{100, 121}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(InCurveBox(c.point, plot), c.inside) << c.point.x << "," << c.point.y;
@@ -111,7 +119,7 @@ TEST(ChartGeometry, ZeroLineFallsOnATenthOfThePlot)
         int y;
     };
     const Case cases[] = {
-        {{0.8, -0.2}, 100}, {{0.5, 0.0}, 120},  {{0.0, -3.0}, 20},
+        {{0.8, -0.2}, 100}, {{0.5, 0.0}, 120},   {{0.0, -3.0}, 20},
         {{1.0, -1.0}, 70},  {{0.26, -0.74}, 50}, {{0.24, -0.76}, 40},
         {{2.0, 2.0}, 70},   {{1.0, kNaN}, 70},   {{kInf, -1.0}, 70},
     };
@@ -126,8 +134,8 @@ TEST(ChartGeometry, DistanceLabelsSwitchToTwoDecimalsAt1000Millimetres)
         double mm;
         const char* text;
     };
-    const Case cases[] = {{0.0, "0.000"},         {150.0, "150.000"},   {900.0, "900.000"},
-                          {999.9994, "999.999"},  {1000.0, "1000.00"}, {1050.0, "1050.00"},
+    const Case cases[] = {{0.0, "0.000"},        {150.0, "150.000"},  {900.0, "900.000"},
+                          {999.9994, "999.999"}, {1000.0, "1000.00"}, {1050.0, "1050.00"},
                           {1500.0, "1500.00"}};
     for (const Case& c : cases)
         EXPECT_EQ(DistanceLabel(c.mm), c.text);
@@ -150,10 +158,14 @@ TEST(ChartGeometry, QuantityLabelTakesTheTitleUpToItsFirstDash)
         bool squared;
     };
     const Case cases[] = {
-        {"位移--时间函数", "位移(毫米)", false}, {"速度--时间函数", "速度(m/s)", false},
-        {"加速度--时间函数", "加速度(m/s )", true}, {"动量--时间函数", "动量(kg*m/s)", false},
-        {"能量--时间函数", "能量(J)", false},     {"温度-时间", "温度", false},
-        {"没有短线", "", false},                  {"-开头", "", false},
+        {"位移--时间函数", "位移(毫米)", false},
+        {"速度--时间函数", "速度(m/s)", false},
+        {"加速度--时间函数", "加速度(m/s )", true},
+        {"动量--时间函数", "动量(kg*m/s)", false},
+        {"能量--时间函数", "能量(J)", false},
+        {"温度-时间", "温度", false},
+        {"没有短线", "", false},
+        {"-开头", "", false},
     };
     for (const Case& c : cases) {
         const QuantityLabel label = QuantityLabelOf(c.title);

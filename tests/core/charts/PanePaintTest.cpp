@@ -1,5 +1,5 @@
-#include "charts/ChartFrame.h"
 #include "charts/PanePaint.h"
+#include "charts/ChartFrame.h"
 #include "charts/RecordingSurface.h"
 #include "data/ExperimentKind.h"
 
@@ -130,9 +130,9 @@ TEST(PaintVelocityPane, ZeroLineAndValueScaleFollowTheRange)
     // pixels down, with 9 ticks upwards and 2 below.
     const Rect client{0, 0, 400, 140};
     RecordingSurface surface;
-    const PaneGeometry g = PaintVelocityPane(surface, client,
-                                             MakeRecord(ExperimentKind::FreeFall, 11), kColours,
-                                             SeriesRange{0.8, -0.2});
+    const PaneGeometry g =
+        PaintVelocityPane(surface, client, MakeRecord(ExperimentKind::FreeFall, 11), kColours,
+                          SeriesRange{0.8, -0.2});
     EXPECT_EQ(g.plotRect, (Rect{35, 20, 379, 120}));
     EXPECT_EQ(g.origin, (Point{35, 100}));
     int ticks = 0;
@@ -166,9 +166,9 @@ TEST(PaintAccelerPane, TimeLabelBelowTheAxisWhenTheZeroLineIsHigh)
 {
     // 0.1 / −1.0 rounds to a tenth: origin 20 + 25 = 45, within 66 of the top.
     RecordingSurface surface;
-    const PaneGeometry g = PaintAccelerPane(surface, kClient,
-                                            MakeRecord(ExperimentKind::FreeFall, 11), kColours,
-                                            SeriesRange{0.1, -1.0});
+    const PaneGeometry g =
+        PaintAccelerPane(surface, kClient, MakeRecord(ExperimentKind::FreeFall, 11), kColours,
+                         SeriesRange{0.1, -1.0});
     EXPECT_EQ(g.plotRect, (Rect{45, 20, 793, 274}));
     EXPECT_EQ(g.origin.y, 45);
     const std::vector<RecordedOp> label = surface.TextsEqual("时间(毫秒)");
@@ -181,9 +181,9 @@ TEST(PaintAccelerPane, TimeLabelBelowTheAxisWhenTheZeroLineIsHigh)
 TEST(PaintAccelerPane, EqualRangeDrawsNoCurveAndZeroLabels)
 {
     RecordingSurface surface;
-    const PaneGeometry g = PaintAccelerPane(surface, kClient,
-                                            MakeRecord(ExperimentKind::UniformMotion, 11),
-                                            kColours, SeriesRange{0.0, 0.0});
+    const PaneGeometry g =
+        PaintAccelerPane(surface, kClient, MakeRecord(ExperimentKind::UniformMotion, 11), kColours,
+                         SeriesRange{0.0, 0.0});
     EXPECT_EQ(g.origin.y, 20 + 127);
     EXPECT_TRUE(Curves(surface, kColours.curveColour).empty());
     int valueLabels = 0;

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <cmath>
-#include <cstdlib>
 #include <random>
 
 namespace quendral {
@@ -28,11 +28,20 @@ std::vector<std::string> OneBallLines(const char* name, const char* count,
                                       std::initializer_list<const char*> samples)
 {
     std::vector<std::string> lines = GbkLines({
-        "数据文件:VelocityData", "学校:一中:高一", "班级:高一(3)班", "指导教师:王老师",
-        "实验同学:李明", "实验日期:2026-12-01", "实验时间:10:30", "",
-        "实验球:钢球#铝球", "实验球参数(直径(丝)/重量(克/100)):2500/6400",
-        "实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):100000/523599.00000000", "",
-        "", "序号,时间(秒),位移(米)",
+        "数据文件:VelocityData",
+        "学校:一中:高一",
+        "班级:高一(3)班",
+        "指导教师:王老师",
+        "实验同学:李明",
+        "实验日期:2026-12-01",
+        "实验时间:10:30",
+        "",
+        "实验球:钢球#铝球",
+        "实验球参数(直径(丝)/重量(克/100)):2500/6400",
+        "实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):100000/523599.00000000",
+        "",
+        "",
+        "序号,时间(秒),位移(米)",
     });
     lines[7] = GbkText::FromUtf8(std::string("实验项目:") + name).bytes();
     lines[11] = GbkText::FromUtf8(std::string("采集数据数量:") + count).bytes();
@@ -106,10 +115,16 @@ TEST(NumberConversion, FollowsTheCLibrary)
 TEST(NumberConversion, DecimalAgreesWithStrtodOnOddInput)
 {
     const char* inputs[] = {
-        "0.000000", "-0.5", "+2.25", "  \t7", "1e3", "1E-2x", "1e", "1e+", ".5", "5.", "-.5e1",
-        "inf", "-Infinity", "nan", "+-1", "--1", "-+1", "-", "+", ".", "0x1p3", "-0X10",
-        "1e400", "-1e400", "1e-400", "4.9e-324", "123456789012345678901234567890", "1.5,2",
-        "\v\f\r\n3", "0,5",
+        "0.000000",  "-0.5",      "+2.25",
+        "  \t7",     "1e3",       "1E-2x",
+        "1e",        "1e+",       ".5",
+        "5.",        "-.5e1",     "inf",
+        "-Infinity", "nan",       "+-1",
+        "--1",       "-+1",       "-",
+        "+",         ".",         "0x1p3",
+        "-0X10",     "1e400",     "-1e400",
+        "1e-400",    "4.9e-324",  "123456789012345678901234567890",
+        "1.5,2",     "\v\f\r\n3", "0,5",
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
@@ -124,10 +139,11 @@ TEST(NumberConversion, DecimalAgreesWithStrtodOnOddInput)
 
 TEST(ParseDataFile, FillsHeaderParametersAndSamples)
 {
-    const Loaded loaded = Parse(OneBallLines("单摆运动实验", "7",
-        {"1,0.000000,0.100000", "2,0.100000,0.110000", "9,0.200000,0.130000",
-         "4,0.300000,0.160000", "5,0.250000,0.123400", "6,0.500000,0.200000",
-         "7,0.600000,0.210000", "8,0.700000,0.999000"}));
+    const Loaded loaded =
+        Parse(OneBallLines("单摆运动实验", "7",
+                           {"1,0.000000,0.100000", "2,0.100000,0.110000", "9,0.200000,0.130000",
+                            "4,0.300000,0.160000", "5,0.250000,0.123400", "6,0.500000,0.200000",
+                            "7,0.600000,0.210000", "8,0.700000,0.999000"}));
     const ExperimentRecord& r = loaded.record;
     EXPECT_EQ(r.school, GbkText::FromUtf8("一中:高一"));
     EXPECT_EQ(r.testTime, GbkText::FromUtf8("10:30"));
@@ -153,8 +169,8 @@ TEST(ParseDataFile, FillsHeaderParametersAndSamples)
 
 TEST(ParseDataFile, MomentumReadsSecondBallAndOthersKeepIt)
 {
-    std::vector<std::string> lines = OneBallLines("动量守恒定律实验", "2",
-        {"1,0.0,0.20,0.80", "2,0.1,0.50,0.35"});
+    std::vector<std::string> lines =
+        OneBallLines("动量守恒定律实验", "2", {"1,0.0,0.20,0.80", "2,0.1,0.50,0.35"});
     lines[9] = GbkText::FromUtf8("实验球参数:2500/6400/3000/7000").bytes();
     Loaded loaded = Parse(lines);
     ExperimentRecord& r = loaded.record;
@@ -176,8 +192,8 @@ TEST(ParseDataFile, MomentumReadsSecondBallAndOthersKeepIt)
 
 TEST(ParseDataFile, EmptySampleFieldsReadAsZeroInTheirPlace)
 {
-    const Loaded loaded = Parse(OneBallLines("动量守恒定律实验", "3",
-        {"1,,0.5,0.7", "2,0.1,,0.8", "3,0.2,0.6"}));
+    const Loaded loaded =
+        Parse(OneBallLines("动量守恒定律实验", "3", {"1,,0.5,0.7", "2,0.1,,0.8", "3,0.2,0.6"}));
     const ExperimentRecord& r = loaded.record;
     // Before the shift to a common zero (the smallest displacement, 0).
     EXPECT_EQ(r.time, (std::vector<double>{0.0, 0.1, 0.2}));
@@ -196,7 +212,8 @@ TEST(ParseDataFile, NeverReadsPastWhatIsPresent)
     shortFields[9] = GbkText::FromUtf8("实验球参数:").bytes();
     shortFields[10] = GbkText::FromUtf8("实验参数").bytes();
     const Case cases[] = {
-        {"count larger than the lines present", OneBallLines("其他实验", "1000", {"1,0,0", "2,1,1"}), 2},
+        {"count larger than the lines present",
+         OneBallLines("其他实验", "1000", {"1,0,0", "2,1,1"}), 2},
         {"negative count", OneBallLines("其他实验", "-5", {"1,0,0"}), 0},
         {"huge count", OneBallLines("其他实验", "2147483647", {"1,0,0"}), 1},
         {"only line zero", GbkLines({"数据文件:"}), 0},
@@ -240,7 +257,8 @@ protected:
 
     size_t EntryCount() const
     {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
+        return static_cast<size_t>(
+            std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
     }
 
     fs::path m_dir;

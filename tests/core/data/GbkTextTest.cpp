@@ -24,7 +24,11 @@ TEST(GbkText, InvalidBytesShowAsReplacementAndStayAsRead)
     };
     const Case cases[] = {
         {"lone lead byte at end", std::string("ab\xB5"), "ab\xEF\xBF\xBD"},
-        {"0xFF is never GBK", std::string("\xFF" "x"), "\xEF\xBF\xBD" "x"},
+        {"0xFF is never GBK",
+         std::string("\xFF"
+                     "x"),
+         "\xEF\xBF\xBD"
+         "x"},
         {"invalid in the middle", std::string("\xB5\xA5\xFF\xB5\xA5"), "单\xEF\xBF\xBD单"},
     };
     for (const Case& c : cases) {

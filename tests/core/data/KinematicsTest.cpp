@@ -1,5 +1,5 @@
-#include "data/ExperimentKind.h"
 #include "data/Kinematics.h"
+#include "data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

@@ -34,8 +34,7 @@ TEST(NewtonDiagramLines, VerdictByTheRelativeDifference)
         {2.0, 0.0, "上述两种力相差:100.000000%"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NewtonDiagramLines(Values(c.component, c.measured))[3], c.verdict)
-            << c.measured;
+        EXPECT_EQ(NewtonDiagramLines(Values(c.component, c.measured))[3], c.verdict) << c.measured;
 
     // The same value both ways: exactly equal.
     NewtonDiagramValues equal{5000, 0.2, 0.0};
@@ -66,8 +65,7 @@ TEST(DrawNewtonDiagram, BallRestsOnTheInclineAtMidWidth)
 {
     RecordingSurface surface;
     const Rect rect{100, 400, 300, 550};
-    DrawNewtonDiagram({0, 0, 576, 768}, surface, rect, 150, Rgb(0, 0, 0), false,
-                      {5000, 0.3, -1.0});
+    DrawNewtonDiagram({0, 0, 576, 768}, surface, rect, 150, Rgb(0, 0, 0), false, {5000, 0.3, -1.0});
 
     const auto lines = surface.OpsOf(Kind::Line);
     ASSERT_GE(lines.size(), 2u);

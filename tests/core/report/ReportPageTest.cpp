@@ -149,7 +149,8 @@ TEST(RenderPage, TitleInformationBlockTableChartsAndFooterOnScreen)
     EXPECT_EQ(OnlyText(surface, "钢球20.00mm/33.00g").points[0].x, layout.column2 + 4 * 6 + 4 * 12);
     // Text height 12, underlined: the next row 13 + gap lower.
     EXPECT_EQ(layout.infoRow2, layout.infoRow1 + 13 + gap);
-    EXPECT_EQ(OnlyText(surface, "    数据拟合方法：").points[0], (Point{layout.column2, layout.infoRow2}));
+    EXPECT_EQ(OnlyText(surface, "    数据拟合方法：").points[0],
+              (Point{layout.column2, layout.infoRow2}));
     EXPECT_EQ(OnlyText(surface, "王老师").points[0].y, layout.infoRow2);
     EXPECT_EQ(OnlyText(surface, "部分实验数据(单位为米、秒)").points[0],
               (Point{57, layout.infoRow3}));
@@ -168,8 +169,8 @@ TEST(RenderPage, TitleInformationBlockTableChartsAndFooterOnScreen)
 
     // Charts right of the table, three of equal height.
     const int chartHeight = (layout.table.height() - 20 * gap) / 3;
-    EXPECT_EQ(layout.charts[0], (Rect{211 + 6 * gap, layout.table.top, 576 - 57,
-                                      layout.table.top + chartHeight}));
+    EXPECT_EQ(layout.charts[0],
+              (Rect{211 + 6 * gap, layout.table.top, 576 - 57, layout.table.top + chartHeight}));
     EXPECT_EQ(layout.charts[1].top, layout.charts[0].bottom + 4 * gap);
     EXPECT_EQ(layout.charts[2].top, layout.charts[1].bottom + 4 * gap);
     EXPECT_EQ(layout.numbersX, 211 + gap);
@@ -243,12 +244,18 @@ TEST(RenderPage, ThirdChartByKind)
         std::size_t polylines;
     };
     const Case cases[] = {
-        {"牛顿第二定律实验", {"牛顿第二定律验证示意图", "下滑加速度:-0.500000米/秒秒"},
-         {"加速度--时间函数", "能量--时间函数"}, 3},
-        {"能量守恒定律实验", {"能量--时间函数", "----动能", "----势能", "----机械能", "能量E(焦耳)"},
-         {"加速度--时间函数", "拟合公式: a=0.3"}, 6},
-        {"单摆运动实验", {"加速度--时间函数", "加速度a(米/秒秒)", "拟合公式: a=0.3"},
-         {"能量--时间函数"}, 4},
+        {"牛顿第二定律实验",
+         {"牛顿第二定律验证示意图", "下滑加速度:-0.500000米/秒秒"},
+         {"加速度--时间函数", "能量--时间函数"},
+         3},
+        {"能量守恒定律实验",
+         {"能量--时间函数", "----动能", "----势能", "----机械能", "能量E(焦耳)"},
+         {"加速度--时间函数", "拟合公式: a=0.3"},
+         6},
+        {"单摆运动实验",
+         {"加速度--时间函数", "加速度a(米/秒秒)", "拟合公式: a=0.3"},
+         {"能量--时间函数"},
+         4},
     };
     for (const Case& c : cases) {
         PageFixture f(MakeRecord(c.kind, 60, 0.05, [](double t) { return 0.1 + t * t; }));
@@ -278,8 +285,8 @@ TEST(RenderPage, ExtraTextUnderTheDisplacementFormula)
 
 TEST(RenderPage, CollisionChartsSwitchEachBallAtItsOwnTimeAndMomentaAtTheLater)
 {
-    PageFixture f(MakeRecord("动量守恒定律实验", 4, 0.5, [](double t) { return t; },
-                             [](double t) { return 1 - t; }));
+    PageFixture f(MakeRecord(
+        "动量守恒定律实验", 4, 0.5, [](double t) { return t; }, [](double t) { return 1 - t; }));
     f.texts.ballSummary = "球1:A20.00g,球2:B15.00g";
     f.fits.ball1Before = ParabolaFit{0, 1.0, 0, false};
     f.fits.ball1After = ParabolaFit{0, 0.2, 0, false};

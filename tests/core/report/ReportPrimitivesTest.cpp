@@ -23,8 +23,8 @@ TEST(PointFont, SizeInTenthsOfAPointAtTheSurfaceResolution)
 {
     EXPECT_EQ(PointFontHeight(150, 96), 20);
     EXPECT_EQ(PointFontHeight(90, 96), 12);
-    EXPECT_EQ(PointFontHeight(76, 96), 10);   // 10.13 truncated
-    EXPECT_EQ(PointFontHeight(87, 300), 36);  // 36.25 truncated
+    EXPECT_EQ(PointFontHeight(76, 96), 10);  // 10.13 truncated
+    EXPECT_EQ(PointFontHeight(87, 300), 36); // 36.25 truncated
     EXPECT_EQ(PointFontHeight(0, 600), 0);
 }
 
@@ -143,9 +143,15 @@ TEST(DrawChartFrame, AxesArrowsAndCaptionsOnScreenAndPrinter)
         Point timeCaption;
     };
     const Case cases[] = {
-        {false, {99, 62, 100, 250}, {99, 199, 388, 201}, {{99, 50}, {96, 62}, {102, 62}},
+        {false,
+         {99, 62, 100, 250},
+         {99, 199, 388, 201},
+         {{99, 50}, {96, 62}, {102, 62}},
          {365, 240}},
-        {true, {96, 98, 100, 250}, {96, 198, 352, 202}, {{98, 50}, {86, 98}, {110, 98}},
+        {true,
+         {96, 98, 100, 250},
+         {96, 198, 352, 202},
+         {{98, 50}, {86, 98}, {110, 98}},
          {230, 195}},
     };
     for (const Case& c : cases) {
@@ -225,9 +231,9 @@ TEST(PlotSeries, NumbersStopBeforeTheLastTimeAndMirrorAboutTheZeroLine)
                                                    "2.000", "2.400", "2.800", "3.200", "3.600"}));
     // Zero line in the middle: 0 … 1 upwards, 0.2 … 1 downwards, same magnitudes.
     const std::vector<std::pair<int, std::string>> expected{
-        {150, "0.0000"}, {140, "0.2000"}, {130, "0.4000"}, {120, "0.6000"}, {110, "0.8000"},
-        {100, "1.0000"}, {160, "0.2000"}, {170, "0.4000"}, {180, "0.6000"}, {190, "0.8000"},
-        {200, "1.0000"}};
+        {150, "0.0000"}, {140, "0.2000"}, {130, "0.4000"}, {120, "0.6000"},
+        {110, "0.8000"}, {100, "1.0000"}, {160, "0.2000"}, {170, "0.4000"},
+        {180, "0.6000"}, {190, "0.8000"}, {200, "1.0000"}};
     EXPECT_EQ(valueTexts, expected);
     for (const RecordedOp& op : surface.OpsOf(Kind::Text)) {
         if (op.points[0].y != 206) {
@@ -277,10 +283,10 @@ TEST(ArrowHead, BaseLiesBackAlongTheLine)
         std::vector<Point> head;
     };
     const Case cases[] = {
-        {50, 100, 50, 20, false, {{50, 20}, {47, 29}, {53, 29}}},     // up
-        {50, 20, 50, 100, false, {{50, 100}, {47, 91}, {53, 91}}},    // down
-        {0, 50, 100, 50, true, {{100, 50}, {64, 41}, {64, 59}}},      // right
-        {100, 50, 0, 50, false, {{0, 50}, {9, 47}, {9, 53}}},         // left
+        {50, 100, 50, 20, false, {{50, 20}, {47, 29}, {53, 29}}},  // up
+        {50, 20, 50, 100, false, {{50, 100}, {47, 91}, {53, 91}}}, // down
+        {0, 50, 100, 50, true, {{100, 50}, {64, 41}, {64, 59}}},   // right
+        {100, 50, 0, 50, false, {{0, 50}, {9, 47}, {9, 53}}},      // left
         // 45° up and to the right: 9·cos 45° = 6.36 → 6, 3·sin 45° = 2.12 → 2.
         {0, 100, 100, 0, false, {{100, 0}, {92, 4}, {96, 8}}},
     };

@@ -85,9 +85,9 @@ TEST(BallSummary, OneBallAndCollisionForms)
 
 TEST(BallSummary, ReportFormDropsRunsOfSevenSpaces)
 {
-    EXPECT_EQ(ReportBallSummary("a       b"), "ab");      // seven
-    EXPECT_EQ(ReportBallSummary("a        b"), "a,b");    // eight
-    EXPECT_EQ(ReportBallSummary("a      b"), "a,,,,,,b"); // six
+    EXPECT_EQ(ReportBallSummary("a       b"), "ab");          // seven
+    EXPECT_EQ(ReportBallSummary("a        b"), "a,b");        // eight
+    EXPECT_EQ(ReportBallSummary("a      b"), "a,,,,,,b");     // six
     EXPECT_EQ(ReportBallSummary("a               b"), "a,b"); // fifteen
 }
 
@@ -96,10 +96,9 @@ TEST(FitMethod, ChosenByKind)
     for (const ExperimentKind kind : kAllExperimentKinds) {
         ExperimentRecord record;
         record.experimentName = KindName(kind);
-        const std::string_view expected = kind == ExperimentKind::Pendulum ? "正弦拟合"
-                                          : kind == ExperimentKind::UniformMotion
-                                              ? "直线拟合"
-                                              : "抛物线拟合";
+        const std::string_view expected = kind == ExperimentKind::Pendulum        ? "正弦拟合"
+                                          : kind == ExperimentKind::UniformMotion ? "直线拟合"
+                                                                                  : "抛物线拟合";
         EXPECT_EQ(FitMethodText(record), expected) << KindNameUtf8(kind);
     }
     ExperimentRecord unknown;
@@ -121,8 +120,8 @@ TEST(PrepareResultOutput, FitsAgainAndStoresTheFit)
     EXPECT_TRUE(output.texts.ballSummary.empty());
 
     // A second call fits the data loaded now.
-    const ExperimentRecord fall =
-        MakeRecord("自由落体运动实验", 50, 0.01, [](double t) { return 0.02 + 0.5 * t - 0.2 * t * t; });
+    const ExperimentRecord fall = MakeRecord("自由落体运动实验", 50, 0.01,
+                                             [](double t) { return 0.02 + 0.5 * t - 0.2 * t * t; });
     output = PrepareResultOutput(fall, results);
     EXPECT_EQ(output.texts.formulaV, "V=+0.500000-0.400000*t");
     EXPECT_EQ(output.texts.formulaA, "a=-0.400000");
@@ -168,8 +167,8 @@ TEST(PrepareResultOutput, NothingFittedLeavesFormulasEmptyAndValuesUndefined)
     EXPECT_TRUE(output.texts.formulaV.empty());
 
     // A collision sample too near the start leaves no before fit.
-    ExperimentRecord collision = MakeRecord("动量守恒定律实验", 40, 0.01, [](double t) { return t; },
-                                            [](double t) { return 1 - t; });
+    ExperimentRecord collision = MakeRecord(
+        "动量守恒定律实验", 40, 0.01, [](double t) { return t; }, [](double t) { return 1 - t; });
     collision.halfCount = 4;
     output = PrepareResultOutput(collision, results);
     EXPECT_TRUE(std::isnan(output.fits.ball1Before.c1));
@@ -194,7 +193,8 @@ TEST(PrepareResultOutput, CollisionFitsBothBallsAndWritesNoFormula)
 {
     FitResults results;
     const ExperimentRecord record = MakeRecord(
-        "动量守恒定律实验", 200, 0.01, [](double t) { return t < 1 ? 0.5 * t : 0.5 + 0.1 * (t - 1); },
+        "动量守恒定律实验", 200, 0.01,
+        [](double t) { return t < 1 ? 0.5 * t : 0.5 + 0.1 * (t - 1); },
         [](double t) { return t < 1 ? 1.0 : 1.0 + 0.3 * (t - 1); });
     const ResultOutput output = PrepareResultOutput(record, results);
     EXPECT_NEAR(results.ball1Before.c1, 0.5, 1e-9);

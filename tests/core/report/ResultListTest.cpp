@@ -26,13 +26,12 @@ std::vector<std::string> Captions(std::string_view kind)
 TEST(ResultList, ColumnsByKind)
 {
     using V = std::vector<std::string>;
-    EXPECT_EQ(Captions("动量守恒定律实验"),
-              (V{"序号/60", "时间(秒)/80", "球1动量(kg.m/s)/125", "球2动量(kg.m/s)/125",
-                 "系统动量(kg.m/s)/130"}));
+    EXPECT_EQ(Captions("动量守恒定律实验"), (V{"序号/60", "时间(秒)/80", "球1动量(kg.m/s)/125",
+                                               "球2动量(kg.m/s)/125", "系统动量(kg.m/s)/130"}));
     EXPECT_EQ(Captions("能量守恒定律实验"),
               (V{"序号/60", "时间(秒)/80", "测量位移(米)/90", "动能(焦耳)/90", "势能(焦耳)/90",
                  "机械能(焦耳)/110"}));
-    const V fitted{"序号/60",        "时间(秒)/80",   "测量位移(米)/90",
+    const V fitted{"序号/60",         "时间(秒)/80",    "测量位移(米)/90",
                    "拟合位移(米)/90", "速度(米/秒)/90", "加速度(米/秒方)/110"};
     EXPECT_EQ(Captions("单摆运动实验"), fitted);
     EXPECT_EQ(Captions("没有这种实验"), fitted);

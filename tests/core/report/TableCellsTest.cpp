@@ -25,12 +25,13 @@ bool SameNumber(double a, double b)
 
 TEST(ListNumber, EqualsTheListTextReadBack)
 {
-    const double cases[] = {0.0,         -0.0,        1.0,          0.1234565,  0.0000005,
-                            0.0000015,   -0.0000005,  -0.00000049,  1.0000005,  2.5e-7,
-                            -1e-7,       123456.1234565, 999999999.9999995, 1e9 + 0.5e-6,
-                            -3.75e12,    1e300,       5e-324,       0.3,        -2.675};
+    const double cases[] = {
+        0.0,         -0.0,      1.0,    0.1234565, 0.0000005,      0.0000015,         -0.0000005,
+        -0.00000049, 1.0000005, 2.5e-7, -1e-7,     123456.1234565, 999999999.9999995, 1e9 + 0.5e-6,
+        -3.75e12,    1e300,     5e-324, 0.3,       -2.675};
     for (const double value : cases)
-        EXPECT_TRUE(SameNumber(ListNumber(value), ThroughText(value))) << PrintfText("%.17g", value);
+        EXPECT_TRUE(SameNumber(ListNumber(value), ThroughText(value)))
+            << PrintfText("%.17g", value);
 
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(ListNumber(inf), inf);
@@ -53,8 +54,8 @@ TEST(ListNumber, AgreesWithTheTextOverManyMagnitudes)
 
 TEST(TableCells, HoldTheListTextsWithoutTheSampleNumber)
 {
-    const ExperimentRecord record = testing::MakeRecord(
-        "匀速直线运动实验", 6, 0.1, [](double t) { return 0.1234567 + t; });
+    const ExperimentRecord record =
+        testing::MakeRecord("匀速直线运动实验", 6, 0.1, [](double t) { return 0.1234567 + t; });
     FitResults fits;
     fits.line = LineFit{0.1, -0.25, false};
     const ResultList list(record, fits, "直线拟合");

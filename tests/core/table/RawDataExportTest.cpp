@@ -83,12 +83,9 @@ TEST(FormatRawDataFile, BallLineAndParameters)
         bool momentum;
         const char* ballLine;
     } cases[] = {
-        {"钢球#铝球", false, "实验球:钢球"},
-        {"钢球", false, "实验球:"},
-        {"钢球", true, "实验球:钢球"},
-        {"甲#乙#丙", true, "实验球:甲#乙#丙"},
-        {"甲#乙#丙", false, "实验球:甲"},
-        {"", false, "实验球:"},
+        {"钢球#铝球", false, "实验球:钢球"}, {"钢球", false, "实验球:"},
+        {"钢球", true, "实验球:钢球"},       {"甲#乙#丙", true, "实验球:甲#乙#丙"},
+        {"甲#乙#丙", false, "实验球:甲"},    {"", false, "实验球:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ballText);
@@ -112,7 +109,8 @@ TEST(FormatRawDataFile, NumbersAsTheCLibraryFormatsThem)
     const std::vector<std::string> lines = Lines(FormatRawDataFile(record, Gbk("a.csv")));
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_EQ(lines[9], Gbk("实验球参数(直径(丝)/重量(克/100)):-5/2147483647").bytes());
-    EXPECT_EQ(lines[10], Gbk("实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):123456/0.00100000").bytes());
+    EXPECT_EQ(lines[10],
+              Gbk("实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):123456/0.00100000").bytes());
     EXPECT_EQ(lines[11], Gbk("采集数据数量:1").bytes());
     EXPECT_EQ(lines[14], "1,10000000.000000,-0.000000");
 }
@@ -125,11 +123,8 @@ TEST(FormatRawDataFile, CountNeverExceedsTheSeries)
         const char* countLine;
         size_t lineCount;
     } cases[] = {
-        {2, 2, "采集数据数量:2", 16},
-        {5, 2, "采集数据数量:2", 16},
-        {2, 1, "采集数据数量:1", 15},
-        {0, 2, "采集数据数量:0", 14},
-        {-3, 2, "采集数据数量:0", 14},
+        {2, 2, "采集数据数量:2", 16}, {5, 2, "采集数据数量:2", 16},  {2, 1, "采集数据数量:1", 15},
+        {0, 2, "采集数据数量:0", 14}, {-3, 2, "采集数据数量:0", 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sampleCount);
@@ -173,7 +168,8 @@ TEST(FormatRawDataFile, ScrambledExportLoadsBackToTheSameRecord)
         EXPECT_EQ(loaded.testTime, original.testTime);
         EXPECT_EQ(loaded.experimentName, original.experimentName);
         const bool momentum = IsMomentum(original);
-        EXPECT_EQ(loaded.ballText, momentum ? original.ballText : SplitBallText(original.ballText).ball1);
+        EXPECT_EQ(loaded.ballText,
+                  momentum ? original.ballText : SplitBallText(original.ballText).ball1);
         EXPECT_EQ(loaded.ballDiameter1, original.ballDiameter1);
         EXPECT_EQ(loaded.ballMass1, original.ballMass1);
         EXPECT_EQ(loaded.ballDiameter2, original.ballDiameter2);

@@ -42,7 +42,8 @@ TEST(BallDescription, OneOrTwoBalls)
         {false, "钢球", "实验球:\r\n       25.00mm/64.00g"},
         {true, "钢球A#钢球B",
          "实验球1:钢球A\r\n        20.00mm/33.00g\r\n实验球2:钢球B\r\n        25.00mm/64.00g"},
-        {true, "钢球", "实验球1:\r\n        20.00mm/33.00g\r\n实验球2:钢球\r\n        25.00mm/64.00g"},
+        {true, "钢球",
+         "实验球1:\r\n        20.00mm/33.00g\r\n实验球2:钢球\r\n        25.00mm/64.00g"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ballText);
@@ -88,10 +89,9 @@ TEST(RawDataColumns, CaptionsAndWidths)
     };
     using Columns = std::vector<std::pair<std::string, int>>;
     EXPECT_EQ(captions(false), (Columns{{"序号", 70}, {"时间(秒)", 100}, {"位移(米)", 100}}));
-    EXPECT_EQ(captions(true), (Columns{{"序号", 70},
-                                       {"时间(秒)", 100},
-                                       {"球1位移(米)", 100},
-                                       {"球2位移(米)", 100}}));
+    EXPECT_EQ(
+        captions(true),
+        (Columns{{"序号", 70}, {"时间(秒)", 100}, {"球1位移(米)", 100}, {"球2位移(米)", 100}}));
 }
 
 TEST(RawDataCell, NumberTimeAndDisplacements)
@@ -102,8 +102,8 @@ TEST(RawDataCell, NumberTimeAndDisplacements)
         int column;
         const char* text;
     } cases[] = {
-        {0, 0, "1"},         {1, 0, "2"},         {1, 1, "0.001000"}, {0, 2, "0.500000"},
-        {1, 3, "0.001000"},  {0, 4, ""},          {2, 1, ""},         {-1, 0, ""},
+        {0, 0, "1"},        {1, 0, "2"}, {1, 1, "0.001000"}, {0, 2, "0.500000"},
+        {1, 3, "0.001000"}, {0, 4, ""},  {2, 1, ""},         {-1, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.row << "," << c.column);

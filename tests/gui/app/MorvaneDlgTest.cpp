@@ -1,8 +1,8 @@
+#include "app/MorvaneDlg.h"
 #include "DataFixture.h"
 #include "MemoryProfile.h"
 #include "RecordingServices.h"
 #include "app/IconButton.h"
-#include "app/MorvaneDlg.h"
 #include "app/Settings.h"
 #include "charts/AccelerRichEdit.h"
 #include "charts/DistanceRichEdit.h"
@@ -41,7 +41,10 @@ QRect ClientRect(int left, int top, int right, int bottom)
 }
 
 // The widget's place on the window (a pane's chart geometry is chartGeometry()).
-QRect Placed(const QWidget* widget) { return widget->geometry(); }
+QRect Placed(const QWidget* widget)
+{
+    return widget->geometry();
+}
 
 QPushButton* ButtonByText(QWidget* dialog, const QString& text)
 {
@@ -69,8 +72,8 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_services = RecordingServices {};
-        m_profile = MemoryProfile {};
+        m_services = RecordingServices{};
+        m_profile = MemoryProfile{};
     }
 
     void layoutAtClientSize()
@@ -105,8 +108,8 @@ private slots:
         QVERIFY(window->velocityPane()->isVisible());
         QVERIFY(!window->distancePane()->isVisible());
         QVERIFY(!window->accelerPane()->isVisible());
-        QCOMPARE(window->grab().toImage().pixelColor(300, 316), window->velocityPane()->grab()
-                     .toImage().pixelColor(290, 296));
+        QCOMPARE(window->grab().toImage().pixelColor(300, 316),
+                 window->velocityPane()->grab().toImage().pixelColor(290, 296));
 
         QTest::mouseDClick(window->velocityPane(), Qt::LeftButton, {}, QPoint(50, 50));
         QVERIFY(!window->maximised().Any());
@@ -121,16 +124,16 @@ private slots:
         QTest::addColumn<QPoint>("release");
         QTest::addColumn<bool>("horizontal");
         QTest::addColumn<int>("bar"); // distance pane's bottom or velocity pane's right
-        QTest::newRow("horizontal, inside the band") << QPoint(300, 315) << QPoint(300, 200)
-                                                     << true << 200;
-        QTest::newRow("horizontal, 10 above the limit") << QPoint(300, 315) << QPoint(300, 160)
-                                                        << true << 170;
-        QTest::newRow("horizontal, below the window") << QPoint(300, 316) << QPoint(300, 900)
-                                                      << true << 462;
-        QTest::newRow("vertical, inside the band") << QPoint(416, 400) << QPoint(333, 400)
-                                                   << false << 333;
-        QTest::newRow("vertical, beyond the right limit") << QPoint(417, 400)
-                                                          << QPoint(800, 400) << false << 769;
+        QTest::newRow("horizontal, inside the band")
+            << QPoint(300, 315) << QPoint(300, 200) << true << 200;
+        QTest::newRow("horizontal, 10 above the limit")
+            << QPoint(300, 315) << QPoint(300, 160) << true << 170;
+        QTest::newRow("horizontal, below the window")
+            << QPoint(300, 316) << QPoint(300, 900) << true << 462;
+        QTest::newRow("vertical, inside the band")
+            << QPoint(416, 400) << QPoint(333, 400) << false << 333;
+        QTest::newRow("vertical, beyond the right limit")
+            << QPoint(417, 400) << QPoint(800, 400) << false << 769;
     }
 
     void splitterDrag()
@@ -186,7 +189,7 @@ private slots:
     {
         StoreColour(m_profile, 3, 20, 200, 100);
         auto window = ShowWindow();
-        const QStringList tips {"选择数据文件", "实验结果输出", "帮助系统,快捷键F6", "退出软件"};
+        const QStringList tips{"选择数据文件", "实验结果输出", "帮助系统,快捷键F6", "退出软件"};
         const int ids[] = {1004, 1005, 1006, 1009};
         for (int k = 0; k < 4; ++k) {
             IconButton* button = window->button(ids[k]);
@@ -440,7 +443,7 @@ private slots:
         QCOMPARE(stored("1Blue"), 173);
         QCOMPARE(stored("fDistanceBottomScale"), 666);
         QCOMPARE(stored("fVelocityRightScale"), 500);
-        QCOMPARE(m_services.openedDocuments, std::vector<QUrl> {QUrl(kMakerUrl)});
+        QCOMPARE(m_services.openedDocuments, std::vector<QUrl>{QUrl(kMakerUrl)});
     }
 
     void exitButtonEndsTheRun_data()

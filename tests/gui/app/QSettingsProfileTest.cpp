@@ -1,5 +1,5 @@
-#include "app/Settings.h"
 #include "platform/QSettingsProfile.h"
+#include "app/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,11 +66,11 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("quendral.ini"))); // a directory
         const Settings settings =
             LoadSettings(QSettingsProfile(dir.filePath(QStringLiteral("quendral.ini"))));
-        QCOMPARE(settings, Settings {});
+        QCOMPARE(settings, Settings{});
 
         const Settings missing =
             LoadSettings(QSettingsProfile(dir.filePath(QStringLiteral("none/quendral.ini"))));
-        QCOMPARE(missing, Settings {});
+        QCOMPARE(missing, Settings{});
     }
 };
 

@@ -157,9 +157,9 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_F8);
         QVERIFY(acceler->canvas() != resized);
         window.LoadSlot(kNewtonSlot);
-        for (ChartPane* pane : {static_cast<ChartPane*>(window->distancePane()),
-                                static_cast<ChartPane*>(window->velocityPane()),
-                                static_cast<ChartPane*>(acceler)}) {
+        for (ChartPane* pane :
+             {static_cast<ChartPane*>(window->distancePane()),
+              static_cast<ChartPane*>(window->velocityPane()), static_cast<ChartPane*>(acceler)}) {
             pane->repaint();
             const QImage shown = pane->canvas().copy();
             QCOMPARE(shown, FreshCanvas(pane));

@@ -21,8 +21,8 @@ class AnalysisWindow {
 public:
     AnalysisWindow()
         : m_window(std::make_unique<MorvaneDlg>(MorvaneDlg::Environment{
-              m_services, m_profile,
-              QCoreApplication::applicationDirPath().toStdString(), QString()}))
+              m_services, m_profile, QCoreApplication::applicationDirPath().toStdString(),
+              QString()}))
     {
     }
 

@@ -154,13 +154,15 @@ void ChartPanesTest::distanceMenuOffersTheSuitedAnalysis_data()
     QTest::newRow("pendulum") << "单摆运动实验" << 20 << withData + QStringList{"正弦拟合(F8)"};
     QTest::newRow("momentum") << "动量守恒定律实验" << 20
                               << withData + QStringList{"动量守恒计算(F8)"};
-    QTest::newRow("newton") << "牛顿第二定律实验" << 20 << withData + QStringList{"牛顿第二定律(F8)"};
-    QTest::newRow("energy") << "能量守恒定律实验" << 20 << withData + QStringList{"能量守恒定律(F8)"};
+    QTest::newRow("newton") << "牛顿第二定律实验" << 20
+                            << withData + QStringList{"牛顿第二定律(F8)"};
+    QTest::newRow("energy") << "能量守恒定律实验" << 20
+                            << withData + QStringList{"能量守恒定律(F8)"};
     QTest::newRow("unknown name") << "未知实验" << 20 << withData;
     QTest::newRow("nothing loaded") << "" << 0 << always;
     // The analysis follows the name alone, as the other items follow the count.
-    QTest::newRow("name without samples") << "单摆运动实验" << 0
-                                          << always + QStringList{"正弦拟合(F8)"};
+    QTest::newRow("name without samples")
+        << "单摆运动实验" << 0 << always + QStringList{"正弦拟合(F8)"};
 }
 
 void ChartPanesTest::distanceMenuOffersTheSuitedAnalysis()
@@ -173,10 +175,10 @@ void ChartPanesTest::distanceMenuOffersTheSuitedAnalysis()
     DistanceRichEdit pane(host, nullptr);
 
     const std::unique_ptr<QMenu> menu = pane.CreateContextMenu();
-    QCOMPARE(Items(*menu), (QStringList{"-", "选择颜色", "显示坐标线", "-", "显示保存数据", "-",
-                                        "直线拟合(F8)", "抛物线拟合(F8)", "正弦拟合(F8)",
-                                        "动量守恒计算(F8)", "牛顿第二定律(F8)",
-                                        "能量守恒定律(F8)", "-"}));
+    QCOMPARE(Items(*menu),
+             (QStringList{"-", "选择颜色", "显示坐标线", "-", "显示保存数据", "-", "直线拟合(F8)",
+                          "抛物线拟合(F8)", "正弦拟合(F8)", "动量守恒计算(F8)", "牛顿第二定律(F8)",
+                          "能量守恒定律(F8)", "-"}));
     QCOMPARE(EnabledItems(*menu), enabled);
 }
 
@@ -230,9 +232,9 @@ void ChartPanesTest::accelerMenuOffersTheSuitedAnalysisWhenEnlarged()
     AccelerRichEdit pane(host, nullptr);
 
     const std::unique_ptr<QMenu> menu = pane.CreateContextMenu();
-    QCOMPARE(Items(*menu), (QStringList{"-", "直线拟合(F8)", "抛物线拟合(F8)", "正弦拟合(F8)",
-                                        "动量守恒定律(F8)", "牛顿第二定律(F8)",
-                                        "能量守恒定律(F8)", "-"}));
+    QCOMPARE(Items(*menu),
+             (QStringList{"-", "直线拟合(F8)", "抛物线拟合(F8)", "正弦拟合(F8)", "动量守恒定律(F8)",
+                          "牛顿第二定律(F8)", "能量守恒定律(F8)", "-"}));
     QCOMPARE(EnabledItems(*menu), enabled);
 
     // Not enlarged: colours and grid, the grid greyed without samples.
@@ -323,7 +325,7 @@ void ChartPanesTest::canvasShowsTheChartFromTheRecord()
     const QImage& canvas = pane.canvas();
     QCOMPARE(canvas.size(), QSize(405, 294));
     QCOMPARE(canvas.pixel(2, 290), qRgb(255, 255, 255));
-    QCOMPARE(canvas.pixel(35, 150), qRgb(0, 0, 0)); // value axis
+    QCOMPARE(canvas.pixel(35, 150), qRgb(0, 0, 0));  // value axis
     QCOMPARE(canvas.pixel(200, 224), qRgb(0, 0, 0)); // time axis, one row below the origin
     // Sample 5 (0.05 s, 0.49 m/s) lands on its pixel: x 35 + 36, y 223 − 83.
     QCOMPARE(canvas.pixel(71, 140), qRgb(0, 0, 255));

@@ -1,6 +1,6 @@
+#include "platform/QtSurface.h"
 #include "charts/ChartFrame.h"
 #include "platform/Fonts.h"
-#include "platform/QtSurface.h"
 
 #include <QImage>
 #include <QPainter>
@@ -118,7 +118,11 @@ void QtSurfaceTest::textStaysInItsCell()
     QVERIFY(!ink.isEmpty());
     // Glyphs may overhang their cell by a pixel or two.
     QVERIFY2(QRect(18, 37, extent.width + 4, 12 + 6).contains(ink),
-             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
 }
 
 void QtSurfaceTest::verticalTextRunsUpFromItsStart()

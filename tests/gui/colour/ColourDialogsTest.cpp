@@ -18,7 +18,10 @@ const std::uint32_t kCurve = rgb::Make(217, 252, 255);
 const std::uint32_t kBackground = rgb::Make(0, 0, 0);
 const std::uint32_t kAxis = rgb::Make(255, 247, 221);
 
-QColor Colour(std::uint32_t word) { return QColor(rgb::Red(word), rgb::Green(word), rgb::Blue(word)); }
+QColor Colour(std::uint32_t word)
+{
+    return QColor(rgb::Red(word), rgb::Green(word), rgb::Blue(word));
+}
 
 QPushButton* ButtonByText(QWidget& dialog, const QString& text)
 {

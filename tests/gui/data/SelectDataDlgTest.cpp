@@ -1,6 +1,6 @@
+#include "data/SelectDataDlg.h"
 #include "DataFixture.h"
 #include "RecordingServices.h"
-#include "data/SelectDataDlg.h"
 #include "platform/Fonts.h"
 
 #include <QGroupBox>
@@ -25,7 +25,10 @@ struct Loaded {
     ExperimentTarget Target() { return {record, velocityRange, accelerRange}; }
 };
 
-QString Utf8(const GbkText& text) { return QString::fromStdString(ToUtf8(text)); }
+QString Utf8(const GbkText& text)
+{
+    return QString::fromStdString(ToUtf8(text));
+}
 
 } // namespace
 
@@ -37,7 +40,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_services = RecordingServices {};
+        m_services = RecordingServices{};
     }
 
     void groupsAndButtons()
@@ -49,9 +52,9 @@ private slots:
         QStringList captions;
         for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
             captions << box->title();
-        QCOMPARE(captions, (QStringList {"直线运动实验", "单摆运动实验", "自由落体运动实验",
-                                         "动量守恒定律实验", "牛顿第二定律实验",
-                                         "能量守恒定律实验"}));
+        QCOMPARE(captions,
+                 (QStringList{"直线运动实验", "单摆运动实验", "自由落体运动实验",
+                              "动量守恒定律实验", "牛顿第二定律实验", "能量守恒定律实验"}));
         QCOMPARE(dialog.findChildren<QRadioButton*>().size(), 24);
         QCOMPARE(dialog.SlotButton(0)->text(), QStringLiteral("实验1"));
         QCOMPARE(dialog.SlotButton(23)->text(), QStringLiteral("实验4"));
@@ -122,8 +125,8 @@ private slots:
         if (firstLine == QStringLiteral("<empty>"))
             WriteDataFile(Dir(), 6, "");
         else if (!missing)
-            WriteDataFile(Dir(), 6, DataFileText("单摆运动实验", "铝球", kSamples,
-                                                 firstLine.toStdString()));
+            WriteDataFile(Dir(), 6,
+                          DataFileText("单摆运动实验", "铝球", kSamples, firstLine.toStdString()));
 
         Loaded loaded;
         loaded.record.experimentName = GbkText::FromUtf8("自由落体运动实验");
@@ -153,8 +156,7 @@ private slots:
         QCOMPARE(loaded.velocityRange.seriesMax, 2.5);
 
         // The user may pick another slot and confirm again.
-        WriteDataFile(Dir(), 7, DataFileText("单摆运动实验", "铝球", kSamples,
-                                             "数据文件:ABC"));
+        WriteDataFile(Dir(), 7, DataFileText("单摆运动实验", "铝球", kSamples, "数据文件:ABC"));
         dialog.SlotButton(7)->click();
         dialog.ConfirmSelection();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

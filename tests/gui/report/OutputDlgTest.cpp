@@ -278,8 +278,8 @@ private slots:
         print->click();
         print->click();
         QCOMPARE(services.recorded.printDialogs, 2);
-        QCOMPARE(services.documentNames,
-                 (QStringList{QStringLiteral("printinformation"), QStringLiteral("printinformation")}));
+        QCOMPARE(services.documentNames, (QStringList{QStringLiteral("printinformation"),
+                                                      QStringLiteral("printinformation")}));
         QCOMPARE(PdfPageCount(first), 1);
         QCOMPARE(PdfPageCount(second), 1);
         QVERIFY(QFileInfo(first).size() > 10000);

@@ -10,12 +10,12 @@
 #include "data/DataFile.h"
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
+#include "platform/Services.h"
 #include "report/OutputDlg.h"
 #include "report/Preview.h"
 #include "report/PreviewGeometry.h"
 #include "report/ResultList.h"
 #include "report/TableCells.h"
-#include "platform/Services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +43,8 @@ int main(int argc, char** argv)
 
     for (int arg = 3; arg < argc; ++arg) {
         const int slot = std::atoi(argv[arg]);
-        const QString name = QStringLiteral("VelocityData%1.txt").arg(slot, 2, 10, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral("VelocityData%1.txt").arg(slot, 2, 10, QLatin1Char('0'));
         std::vector<std::string> lines;
         if (LoadDataFile(data.filePath(name).toStdString(), lines) != LoadStatus::Loaded) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
@@ -59,7 +60,8 @@ int main(int argc, char** argv)
         dialog.FillList();
         dialog.show();
         app.processEvents();
-        dialog.grab().save(out.filePath(QStringLiteral("output-") + suffix + QStringLiteral(".png")));
+        dialog.grab().save(
+            out.filePath(QStringLiteral("output-") + suffix + QStringLiteral(".png")));
 
         const ResultList list(record, results, dialog.texts().fitMethod);
         const TableCells cells = TableCells::FromList(list, list.rowCount());
@@ -80,7 +82,8 @@ int main(int argc, char** argv)
         printer.setResolution(300);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(out.filePath(QStringLiteral("report-") + suffix + QStringLiteral(".pdf")));
+        printer.setOutputFileName(
+            out.filePath(QStringLiteral("report-") + suffix + QStringLiteral(".pdf")));
         if (!preview.Print(printer))
             std::fprintf(stderr, "printing slot %d failed\n", slot);
         preview.ReleaseTable();

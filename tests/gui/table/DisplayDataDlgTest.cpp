@@ -50,9 +50,9 @@ private slots:
         QTest::addColumn<int>("windowWidth");
         QTest::newRow("one ball") << false << QStringList{"序号", "时间(秒)", "位移(米)"}
                                   << QList<int>{70, 100, 100} << 465;
-        QTest::newRow("momentum")
-            << true << QStringList{"序号", "时间(秒)", "球1位移(米)", "球2位移(米)"}
-            << QList<int>{70, 100, 100, 100} << 565;
+        QTest::newRow("momentum") << true
+                                  << QStringList{"序号", "时间(秒)", "球1位移(米)", "球2位移(米)"}
+                                  << QList<int>{70, 100, 100, 100} << 565;
     }
     void columnsAndWidth()
     {

@@ -170,8 +170,7 @@ TEST(BundledNewton, ThreeRecordsVerifyTheLawAndOneDoesNot)
             ComputeNewtonValues(fit, loaded.record.ballMass1, loaded.record.railAngle);
         EXPECT_LT(RelativeError(values.measuredAcceleration, -loaded.model.acceleration), 0.02)
             << "slot " << slot;
-        const bool passes =
-            NewtonVerdictText(values).find(verdictClause) != std::string::npos;
+        const bool passes = NewtonVerdictText(values).find(verdictClause) != std::string::npos;
         EXPECT_EQ(passes, loaded.model.newtonVerified) << "slot " << slot;
         verified += passes;
     }
@@ -184,8 +183,8 @@ TEST(BundledEnergy, FittedKineticEnergyAtTheEndMatchesTheModel)
         const auto loaded = MustLoad(slot);
         const ExperimentRecord& record = loaded.record;
         const ParabolaFit fit = FitParabola(record);
-        const EnergySeries energy = ComputeEnergySeries(
-            record.time.data(), record.disp1.data(), record.sampleCount, fit, record.ballMass1);
+        const EnergySeries energy = ComputeEnergySeries(record.time.data(), record.disp1.data(),
+                                                        record.sampleCount, fit, record.ballMass1);
         ASSERT_FALSE(energy.kinetic.empty());
         EXPECT_LT(RelativeError(energy.kinetic.back(), loaded.model.finalKineticEnergy), 0.03)
             << "slot " << slot << ": " << energy.kinetic.back() << " vs "

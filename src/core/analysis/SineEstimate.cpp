@@ -45,9 +45,17 @@ void DespikeSamples(double* y, const double* times, int count, int passes)
     std::vector<double> v(count);
     DifferenceQuotient(y, times, count, v);
     for (int pass = 0; pass < passes; ++pass) {
-        for (int i = 2; i <= count - 3; ++i)
-            if (v[i] > kSpikeSpeed || v[i] < -kSpikeSpeed)
+        bool replaced = false;
+        for (int i = 2; i <= count - 3; ++i) {
+            if (v[i] > kSpikeSpeed || v[i] < -kSpikeSpeed) {
                 y[i] = (y[i - 2] + y[i - 1] + y[i + 1] + y[i + 2]) / 4;
+                replaced = true;
+            }
+        }
+        // A pass that replaced nothing leaves the speeds as they were, so every
+        // later pass would replace nothing either.
+        if (!replaced)
+            break;
         DifferenceQuotient(y, times, count, v);
     }
 }

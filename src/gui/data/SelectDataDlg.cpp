@@ -2,6 +2,7 @@
 
 #include "data/Catalogue.h"
 #include "data/DataFile.h"
+#include "platform/DialogUnits.h"
 #include "platform/Services.h"
 
 #include <QButtonGroup>
@@ -11,18 +12,6 @@
 
 namespace quendral {
 namespace {
-
-// Positions come in dialog units of the 9-point "宋体" template font, whose
-// base units make one unit 1.5 pixels both ways.
-int Dlu(int units)
-{
-    return units * 3 / 2;
-}
-
-QRect DluRect(int x, int y, int width, int height)
-{
-    return QRect(Dlu(x), Dlu(y), Dlu(width), Dlu(height));
-}
 
 constexpr int kDialogWidth = 295;
 constexpr int kDialogHeight = 263;

@@ -2,12 +2,13 @@
 
 #include "Preview.h"
 #include "ResultListModel.h"
+#include "platform/DialogUnits.h"
+#include "platform/ReportListView.h"
 #include "platform/Services.h"
 #include "report/ResultList.h"
 #include "report/TableCells.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,18 +19,6 @@
 
 namespace quendral {
 namespace {
-
-// Positions come in dialog units of the 9-point "宋体" template font, whose
-// base units make one unit 1.5 pixels both ways.
-int Dlu(int units)
-{
-    return units * 3 / 2;
-}
-
-QRect DluRect(int x, int y, int width, int height)
-{
-    return QRect(Dlu(x), Dlu(y), Dlu(width), Dlu(height));
-}
 
 constexpr int kDialogWidth = 481;
 constexpr int kDialogHeight = 380;
@@ -86,22 +75,10 @@ void OutputDlg::BuildControls()
 {
     m_list->setObjectName(QStringLiteral("resultList"));
     m_list->setGeometry(DluRect(6, 6, 362, 368));
-    m_list->setModel(m_model);
-    m_list->setShowGrid(true);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    // Fixed row heights keep a million rows cheap: no row is measured.
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    QHeaderView* header = m_list->horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setStretchLastSection(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const std::vector<ResultColumn> columns = ResultList::Columns(m_record);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        header->resizeSection(static_cast<int>(i), columns[i].width);
+    std::vector<int> widths;
+    for (const ResultColumn& column : ResultList::Columns(m_record))
+        widths.push_back(column.width);
+    SetUpReportList(*m_list, m_model, widths);
 
     m_progress->setObjectName(QStringLiteral("fillProgress"));
     m_progress->setGeometry(DluRect(375, 6, 100, 10));

@@ -1,6 +1,7 @@
 #include "DisplayDataDlg.h"
 
 #include "RawDataModel.h"
+#include "platform/ReportListView.h"
 #include "platform/Services.h"
 #include "table/RawDataExport.h"
 #include "table/RawDataText.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -70,22 +70,10 @@ DisplayDataDlg::DisplayDataDlg(RawDataHeader header, const ExperimentRecord& sam
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
 
-    m_list->setModel(m_model);
-    m_list->setShowGrid(true);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setWordWrap(false);
-    m_list->verticalHeader()->hide();
-    // Fixed row heights keep a million rows cheap: no row is measured.
-    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    QHeaderView* columns = m_list->horizontalHeader();
-    columns->setSectionsMovable(true);
-    columns->setStretchLastSection(false);
-    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const std::vector<RawDataColumn> widths = RawDataColumns(m_twoBalls);
-    for (size_t i = 0; i < widths.size(); ++i)
-        columns->resizeSection(static_cast<int>(i), widths[i].width);
+    std::vector<int> widths;
+    for (const RawDataColumn& column : RawDataColumns(m_twoBalls))
+        widths.push_back(column.width);
+    SetUpReportList(*m_list, m_model, widths);
 
     m_progress->setTextVisible(false);
     m_progress->setRange(0, 1);

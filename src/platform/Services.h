@@ -36,7 +36,8 @@ public:
     /// The colour picker, starting at `initial`; nothing when cancelled.
     virtual std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) = 0;
 
-    /// The print dialog for `printer`; true when the user chose to print.
+    /// The print dialog for `printer`, set to print all pages with no page
+    /// numbers or selection to choose; true when the user chose to print.
     virtual bool RunPrintDialog(QWidget* owner, QPrinter& printer) = 0;
 
     /// Opens a document or web address with the desktop's default handler.

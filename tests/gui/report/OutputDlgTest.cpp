@@ -2,6 +2,7 @@
 #include "TestRecords.h"
 
 #include "platform/Fonts.h"
+#include "platform/Services.h"
 #include "report/OutputDlg.h"
 #include "report/Preview.h"
 #include "report/ResultList.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -285,6 +287,31 @@ private slots:
         QVERIFY(QFileInfo(first).size() > 10000);
         if (qEnvironmentVariableIsSet("QUENDRAL_KEEP_REPORT_PDF"))
             QFile::copy(first, qEnvironmentVariable("QUENDRAL_KEEP_REPORT_PDF"));
+    }
+
+    void printDialogOffersAllPagesOnly()
+    {
+        QtServices services;
+        QPrinter printer;
+        // A range chosen for some earlier job is not carried into the report's.
+        printer.setPrintRange(QPrinter::PageRange);
+        QAbstractPrintDialog::PrintDialogOptions options;
+        QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::PageRange;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            options = dialog->options();
+            range = dialog->printRange();
+            seen = true;
+            dialog->reject();
+        });
+        QVERIFY(!services.RunPrintDialog(nullptr, printer));
+        QVERIFY(seen);
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QCOMPARE(range, QAbstractPrintDialog::AllPages);
     }
 
     void runFitsAgainOnEveryOpening()

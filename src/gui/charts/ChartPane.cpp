@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHideEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 namespace quendral {
 
@@ -100,6 +102,24 @@ void ChartPane::resizeEvent(QResizeEvent* event)
     // the size already drawn for; only a real change discards the overlays.
     if (event->size() != m_canvas.size())
         m_stale = true;
+}
+
+void ChartPane::hideEvent(QHideEvent* event)
+{
+    // Minimising the window hides the panes spontaneously; that is only an
+    // exposure and keeps the overlays.
+    if (!event->spontaneous())
+        m_hiddenByLayout = true;
+}
+
+void ChartPane::showEvent(QShowEvent* event)
+{
+    // A pane the layout shows again is repainted from the record, like a
+    // resized one: what was drawn over it before or while it was hidden goes.
+    if (!event->spontaneous() && m_hiddenByLayout) {
+        m_hiddenByLayout = false;
+        m_stale = true;
+    }
 }
 
 void ChartPane::mouseDoubleClickEvent(QMouseEvent*)

@@ -74,8 +74,8 @@ public:
 protected:
     PaneHost& host() const { return m_host; }
 
-    /// The pane's full paint from the record onto the canvas; returns the
-    /// geometry it used.
+    /// The pane's full paint from the record onto the canvas; keeps the
+    /// geometry it used in m_geometry.
     virtual void PaintChart(Surface& surface, const Rect& clientRect) = 0;
 
     /// Adds an item with its command identifier to a menu.
@@ -84,6 +84,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -97,6 +99,8 @@ private:
     PaneColours m_colours;
     QImage m_canvas;
     bool m_stale = true;
+    /// Hidden by the window's layout (another pane enlarged), not minimised.
+    bool m_hiddenByLayout = false;
 };
 
 } // namespace quendral

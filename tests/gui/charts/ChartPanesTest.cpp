@@ -106,6 +106,7 @@ private slots:
     void colourCommandRedrawsOnOkOnly();
     void canvasShowsTheChartFromTheRecord();
     void overlaysLastUntilTheNextRedraw();
+    void paneShownAgainByTheLayoutIsRedrawn();
 };
 
 void ChartPanesTest::doubleClickTogglesThePanesEnlargedFlag_data()
@@ -366,6 +367,37 @@ void ChartPanesTest::overlaysLastUntilTheNextRedraw()
     pane.DrawGrid();
     pane.repaint();
     QVERIFY(CountPixels(pane.canvas(), kGridRgb) > 1000);
+}
+
+void ChartPanesTest::paneShownAgainByTheLayoutIsRedrawn()
+{
+    // Enlarging one pane hides the other two; shown again, they are repainted
+    // from the record, whether the overlay came before or while hidden.
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 50);
+    QWidget window;
+    window.resize(420, 300);
+    VelocityRichEdit pane(host, &window);
+    pane.setGeometry(0, 0, 405, 294);
+    pane.SetColours(kColours);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    for (const bool drawWhileHidden : {false, true}) {
+        if (!drawWhileHidden)
+            pane.DrawGrid();
+        pane.hide();
+        if (drawWhileHidden)
+            pane.DrawGrid();
+        QVERIFY(CountPixels(pane.canvas(), kGridRgb) > 100);
+        pane.show();
+        QCOMPARE(CountPixels(pane.grab().toImage(), kGridRgb), 0);
+    }
+
+    // Shown all along, the pane keeps its overlay through a repaint.
+    pane.DrawGrid();
+    pane.repaint();
+    QVERIFY(CountPixels(pane.grab().toImage(), kGridRgb) > 100);
 }
 
 QTEST_MAIN(ChartPanesTest)

@@ -1,6 +1,5 @@
 #include "charts/MomentumDrawing.h"
 
-#include "analysis/LeastSquares.h"
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
@@ -68,7 +67,10 @@ void DrawPiecewiseParabola(Surface& surface, const Rect& plotRect, Point origin,
     // The step is added repeatedly, as the points are meant to fall; a time so
     // large that the step no longer moves it ends the curve.
     for (double t = 0.0; t <= maxTime; t += kPiecewiseStep) {
-        line.Add(t, FittedDisplacement(t <= switchTime ? before : after, t));
+        const ParabolaFit& fit = t <= switchTime ? before : after;
+        // Summed from the square term down, as the crossing test sums it, so a
+        // point on a pixel boundary rounds the same way.
+        line.Add(t, fit.c2 * t * t + fit.c1 * t + fit.c0);
         if (t + kPiecewiseStep == t)
             break;
     }

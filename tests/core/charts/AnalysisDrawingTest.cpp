@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -383,6 +384,24 @@ TEST(MomentumDrawing, PiecewiseParabolaSkipsAZeroSwitchTime)
                           kFitColour);
     ASSERT_EQ(CurvesIn(surface, kFitColour).size(), 1u);
     EXPECT_EQ(CurvesIn(surface, kFitColour)[0].points.back(), (Point{200, 100 - 73}));
+}
+
+TEST(MomentumDrawing, PiecewiseParabolaSumsFromTheSquareTermDown)
+{
+    // At the 677th step s is 0.5 exactly when summed c2·t² + c1·t + c0, but
+    // one unit in the last place below it when summed c0 + c1·t + c2·t²: the
+    // point rounds to the pixel row of 1 one way and of 0 the other.
+    const ParabolaFit fit{0.385115808, 0.408, -0.352, false};
+    RecordingSurface surface;
+    DrawPiecewiseParabola(surface, Rect{0, 0, 2000, 100}, Point{0, 100}, fit, fit, 100.0, 2.0, -1.0,
+                          kFitColour);
+    const auto curves = CurvesIn(surface, kFitColour);
+    ASSERT_EQ(curves.size(), 1u);
+    const auto& points = curves[0].points;
+    const auto at677 =
+        std::find_if(points.begin(), points.end(), [](const Point& p) { return p.x == 677; });
+    ASSERT_NE(at677, points.end());
+    EXPECT_EQ(at677->y, 99);
 }
 
 // --- Newton ---------------------------------------------------------------------

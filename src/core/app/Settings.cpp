@@ -1,6 +1,8 @@
 #include "Settings.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace quendral {
@@ -31,7 +33,11 @@ int ScaleByRatio(int length, float ratio)
 {
     constexpr double kSlack = 1.0 / (1 << 22);
     const double product = static_cast<double>(length) * static_cast<double>(ratio);
-    return static_cast<int>(product + product * kSlack);
+    // The ratios are not validated, so the product may lie beyond int; it then
+    // takes the nearest limit rather than an undefined conversion.
+    return static_cast<int>(std::clamp(product + product * kSlack,
+                                       static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 Settings LoadSettings(const Profile& profile)

@@ -27,7 +27,8 @@ struct Settings {
 /// one part in 2^24, so a plain float or double product can land a hair below
 /// the intended integer and lose a whole unit; the product is therefore moved
 /// away from zero by two parts in 2^23 before truncation, which never reaches the next
-/// integer for results below a few thousand.
+/// integer for results below a few thousand. A result beyond the int range
+/// is held at the nearest limit.
 int ScaleByRatio(int length, float ratio);
 
 /// Reads the 13 colours ("0Red" … "12Blue", low 8 bits of each value) and the

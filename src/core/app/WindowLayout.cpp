@@ -2,6 +2,8 @@
 
 #include "Settings.h"
 
+#include <algorithm>
+
 namespace quendral {
 namespace {
 
@@ -19,6 +21,14 @@ constexpr int kButtonBottomGap = 6;
 constexpr int kHorizontalDragLimit = 150;
 constexpr int kVerticalDragLimit = 55;
 constexpr int kTrackingHalfThickness = 2;
+// No screen is this large; holding a pane's ratio-derived extent to it keeps
+// every sum below far from the int limits, whatever ratio the profile held.
+constexpr int kMaxExtent = 1 << 24;
+
+int RatioExtent(int length, float ratio)
+{
+    return std::clamp(ScaleByRatio(length, ratio), -kMaxExtent, kMaxExtent);
+}
 
 } // namespace
 
@@ -42,12 +52,12 @@ WindowLayout LayoutControls(int width, int height, float fDistanceBottomScale,
 
     layout.labelRect = {kSideMargin, kLabelTop, right, kLabelBottom};
     layout.distanceRect = {kSideMargin, kChartTop, right,
-                           kChartTop + ScaleByRatio(chartBottom - kChartTop - kSplitterThickness,
-                                                    fDistanceBottomScale)};
+                           kChartTop + RatioExtent(chartBottom - kChartTop - kSplitterThickness,
+                                                   fDistanceBottomScale)};
     layout.maximisedRect = {kSideMargin, kChartTop, right, chartBottom};
     layout.velocityRect = {kSideMargin, layout.distanceRect.bottom + kSplitterThickness,
-                           kSideMargin + ScaleByRatio(width - 2 * kSideMargin - kSplitterThickness,
-                                                      fVelocityRightScale),
+                           kSideMargin + RatioExtent(width - 2 * kSideMargin - kSplitterThickness,
+                                                     fVelocityRightScale),
                            chartBottom};
     layout.accelerRect = {layout.velocityRect.right + kSplitterThickness, layout.velocityRect.top,
                           right, chartBottom};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quendral {
 namespace {
 
@@ -85,6 +87,21 @@ TEST(Settings, EveryStoredRatioSurvivesARun)
         ASSERT_EQ(Stored(profile, "fDistanceBottomScale"), stored);
         ASSERT_EQ(Stored(profile, "fVelocityRightScale"), stored);
     }
+}
+
+// The ratios are not validated, so a hand-edited profile can hold any int;
+// one whose product leaves the int range is saved as the nearest limit, not
+// wrapped to the opposite sign.
+TEST(Settings, ExtremeStoredRatiosSaveAsTheLimits)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    MemoryProfile profile;
+    Store(profile, "fDistanceBottomScale", kMax);
+    Store(profile, "fVelocityRightScale", kMin);
+    SaveSettings(LoadSettings(profile), profile);
+    EXPECT_EQ(Stored(profile, "fDistanceBottomScale"), kMax);
+    EXPECT_EQ(Stored(profile, "fVelocityRightScale"), kMin);
 }
 
 TEST(Settings, ScaleByRatioTruncates)

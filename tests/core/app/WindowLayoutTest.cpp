@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quendral {
 
 void PrintTo(const PixelRect& r, std::ostream* out)
@@ -160,6 +162,27 @@ TEST(WindowLayout, EveryReleaseInTheBandReproducesItsPoint)
             }
         }
     }
+}
+
+// Ratios read from the largest and smallest ints a profile can hold: the
+// panes leave the chart area, but every rectangle keeps its place relative to
+// its neighbours instead of wrapping around the int range.
+TEST(WindowLayout, ExtremeRatiosKeepTheOrderOfTheRectangles)
+{
+    const float huge = static_cast<float>(std::numeric_limits<int>::max()) / 1000.0f;
+    const float hugeNegative = static_cast<float>(std::numeric_limits<int>::min()) / 1000.0f;
+
+    const WindowLayout large = LayoutControls(1280, 1000, huge, huge);
+    EXPECT_GT(large.distanceRect.bottom, large.maximisedRect.bottom);
+    EXPECT_GT(large.velocityRect.top, large.distanceRect.bottom);
+    EXPECT_GT(large.velocityRect.right, 1280);
+    EXPECT_GT(large.accelerRect.left, large.velocityRect.right);
+
+    const WindowLayout small = LayoutControls(1280, 1000, hugeNegative, hugeNegative);
+    EXPECT_LT(small.distanceRect.bottom, small.distanceRect.top);
+    EXPECT_GT(small.velocityRect.top, small.distanceRect.bottom);
+    EXPECT_LT(small.velocityRect.right, small.velocityRect.left);
+    EXPECT_GT(small.accelerRect.left, small.velocityRect.right);
 }
 
 TEST(WindowLayout, TinyWindowKeepsTheRatio)

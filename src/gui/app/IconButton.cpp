@@ -2,6 +2,7 @@
 
 #include "colour/ColourWord.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -70,6 +71,16 @@ void IconButton::paintEvent(QPaintEvent*)
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event)
+{
+    // Not being a default button, a plain push button would ignore Enter.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void IconButton::enterEvent(QEnterEvent* event)

@@ -11,7 +11,7 @@ namespace quendral {
 /// A flat push button that shows one icon normally and another while the
 /// pointer is over it, on a background that depends on its state: the hover
 /// colour under the pointer, else the focus colour while it has the keyboard
-/// focus, else the normal colour.
+/// focus, else the normal colour. Enter presses it while it has the focus.
 class IconButton : public QPushButton {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

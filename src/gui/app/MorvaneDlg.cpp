@@ -105,6 +105,8 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
 
     m_summaryLabel = new QLabel(this);
     m_summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The line carries texts from the data file, which must not be read as markup.
+    m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setAutoFillBackground(true);
 
     // Tab order follows creation: the panes, then the four buttons.

@@ -307,6 +307,27 @@ private slots:
         QCOMPARE(analyses.count(), 0);
     }
 
+    // Enter presses the focused icon button, and only that: on a pane it
+    // does nothing of the window's.
+    void enterPressesTheFocusedButton()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = ShowWindow();
+        window->distancePane()->setFocus();
+        QTest::keyClick(window->distancePane(), Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        QVERIFY(m_services.openedDocuments.empty());
+
+        window->button(1006)->setFocus();
+        QTest::keyClick(window->button(1006), Qt::Key_Return);
+        QCOMPARE(m_services.openedDocuments.size(), size_t(1));
+
+        window->button(1009)->setFocus();
+        QTest::keyClick(window->button(1009), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_services.openedDocuments.size(), size_t(1));
+    }
+
     void startupRunsTheAnalysisOnceAndFocusesExit()
     {
         FillStartupSlots("动量守恒定律实验", "钢球#铝球");
@@ -364,6 +385,26 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         QCOMPARE(label->palette().color(QPalette::Window), QColor(104, 58, 124));
         QVERIFY(label->autoFillBackground());
+    }
+
+    // The ball text comes from the data file and is shown as it stands, even
+    // when it looks like markup.
+    void summaryLineShowsFileTextLiterally()
+    {
+        FillStartupSlots("单摆运动实验", "<font color=lime>绿球绿球绿球</font>");
+        auto window = ShowWindow();
+        QLabel* label = window->summaryLabel();
+        QCOMPARE(label->text(),
+                 QStringLiteral("项目:单摆运动实验,摆线长:1000.00mm,"
+                                "实验球:<font color=lime>绿球绿球绿球</font>20.00mm/32.60g"));
+        // Read as markup, the glyphs would be drawn in lime rather than slot 2.
+        const QImage shot = label->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                QVERIFY2(!(pixel.green() > 200 && pixel.red() < 60),
+                         qPrintable(QStringLiteral("lime at %1,%2").arg(x).arg(y)));
+            }
     }
 
     void selectingADataFile()

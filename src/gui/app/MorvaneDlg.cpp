@@ -140,7 +140,6 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     resize(kOuterWidth, kOuterHeight);
 
     LoadStartupExperiment();
-    QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
     LayoutControls();
 }
 
@@ -314,11 +313,14 @@ void MorvaneDlg::showEvent(QShowEvent* event)
         return;
     m_placedOnScreen = true;
     // The frame's thickness is known only once the window is mapped; size the
-    // client so that the outer frame is 850 × 700.
+    // client so that the outer frame is 850 × 700. The start-up analysis is
+    // timed from there: run earlier, the resize would redraw the panes and wipe
+    // it off again under a window manager that adds a frame.
     QTimer::singleShot(0, this, [this] {
         const QSize frameExtra = frameGeometry().size() - geometry().size();
         resize(QSize(kOuterWidth, kOuterHeight) - frameExtra);
         move(0, 0);
+        QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
     });
 }
 

@@ -120,6 +120,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    /// Sizes the window for its frame once a window manager has framed it,
+    /// then starts the start-up analysis.
+    void PlaceOnScreen(int pollsLeft);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

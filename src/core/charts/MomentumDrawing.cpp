@@ -5,6 +5,7 @@
 #include "charts/ClippedPolyline.h"
 #include "charts/PanePaint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quendral {
@@ -64,14 +65,19 @@ void DrawPiecewiseParabola(Surface& surface, const Rect& plotRect, Point origin,
         return;
     ClippedPolyline line(origin, plotRect, plotRect.width() / maxTime,
                          plotRect.height() / valueTop);
+    // A damaged file's last time can be enormous; beyond this many steps the
+    // step grows so that the curve still spans the whole record in bounded
+    // time. Real records are far below it and keep the 1 ms step.
+    constexpr double kMaxSteps = 1e7;
+    const double step = std::max(kPiecewiseStep, maxTime / kMaxSteps);
     // The step is added repeatedly, as the points are meant to fall; a time so
     // large that the step no longer moves it ends the curve.
-    for (double t = 0.0; t <= maxTime; t += kPiecewiseStep) {
+    for (double t = 0.0; t <= maxTime; t += step) {
         const ParabolaFit& fit = t <= switchTime ? before : after;
         // Summed from the square term down, as the crossing test sums it, so a
         // point on a pixel boundary rounds the same way.
         line.Add(t, fit.c2 * t * t + fit.c1 * t + fit.c0);
-        if (t + kPiecewiseStep == t)
+        if (t + step == t)
             break;
     }
     const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});

@@ -386,6 +386,20 @@ TEST(MomentumDrawing, PiecewiseParabolaSkipsAZeroSwitchTime)
     EXPECT_EQ(CurvesIn(surface, kFitColour)[0].points.back(), (Point{200, 100 - 73}));
 }
 
+TEST(MomentumDrawing, PiecewiseParabolaOfAnEnormousRecordStillSpansThePlot)
+{
+    // A damaged file whose last time is 10⁹ s would need 10¹² steps of 1 ms;
+    // the curve is drawn with a coarser step, still from end to end.
+    const ParabolaFit fit{0.0, 1.0e-9, 0.0, false};
+    RecordingSurface surface;
+    DrawPiecewiseParabola(surface, Rect{0, 0, 200, 100}, Point{0, 100}, fit, fit, 1.5, 1.0e9, -1.0,
+                          kFitColour);
+    const auto curves = CurvesIn(surface, kFitColour);
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_EQ(curves[0].points.front(), (Point{0, 100}));
+    EXPECT_EQ(curves[0].points.back(), (Point{200, 100 - 67}));
+}
+
 TEST(MomentumDrawing, PiecewiseParabolaSumsFromTheSquareTermDown)
 {
     // At the 677th step s is 0.5 exactly when summed c2·t² + c1·t + c0, but

@@ -29,6 +29,9 @@ constexpr int kHeightNumerator = 8;
 constexpr int kHeightDenominator = 10;
 
 constexpr int kFillDelayMs = 100;
+// How long to wait for a window manager to frame the window: 10 × 20 ms.
+constexpr int kFramePolls = 10;
+constexpr int kFramePollMs = 20;
 
 const char* const kCsvFilter = "FILE(*.csv)";
 const char* const kCsvSuffix = "csv";
@@ -89,7 +92,7 @@ DisplayDataDlg::DisplayDataDlg(RawDataHeader header, const ExperimentRecord& sam
     m_saveButton->setAutoDefault(false);
     m_closeButton->setAutoDefault(false);
 
-    PlaceControls();
+    FitFrame(QSize(0, 0));
 
     m_fillTimer.setSingleShot(true);
     m_fillTimer.setInterval(kFillDelayMs);
@@ -105,24 +108,49 @@ void DisplayDataDlg::Run(const ExperimentRecord& record, Services& services, QWi
     dialog.exec();
 }
 
-void DisplayDataDlg::PlaceControls()
+void DisplayDataDlg::FitFrame(QSize frame)
 {
+    // The sizes are those of the outer window, frame included.
     const QScreen* screen =
         parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int width = m_twoBalls ? kTwoBallWidth : kOneBallWidth;
     const int height = area.height() * kHeightNumerator / kHeightDenominator;
-    resize(width, height);
+    resize(width - frame.width(), height - frame.height());
     move(area.center() - QPoint(width / 2, height / 2));
 
-    // Placed once: resizing the window later leaves the controls where they are.
-    const int right = width;
-    const int bottom = height;
+    // Placed here only: resizing the window later leaves the controls where they are.
+    const int right = width - frame.width();
+    const int bottom = height - frame.height();
     m_list->setGeometry(Span(5, 5, right - 160, bottom - 5));
     m_closeButton->setGeometry(Span(right - 155, bottom - 25, right - 5, bottom - 5));
     m_saveButton->setGeometry(Span(right - 155, bottom - 55, right - 5, bottom - 35));
     m_progress->setGeometry(Span(right - 155, 5, right - 5, 23));
     m_description->setGeometry(Span(right - 155, 53, right - 5, 353));
+}
+
+void DisplayDataDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_frameFitted)
+        return;
+    m_frameFitted = true;
+    FitFrameWhenKnown(kFramePolls);
+}
+
+void DisplayDataDlg::FitFrameWhenKnown(int pollsLeft)
+{
+    // A window manager frames the window a little after it is shown; until
+    // then the frame reads as empty. A bare X server never adds one, and the
+    // window keeps the size it has.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) {
+        FitFrame(frame);
+        return;
+    }
+    if (pollsLeft > 0 && QGuiApplication::platformName() == QLatin1String("xcb"))
+        QTimer::singleShot(kFramePollMs, this,
+                           [this, pollsLeft] { FitFrameWhenKnown(pollsLeft - 1); });
 }
 
 void DisplayDataDlg::FillTable()

@@ -50,8 +50,17 @@ public:
     /// after it opens: every sample a row, the progress bar at the count.
     void FillTable();
 
+    /// Sizes the window so that its outer frame, `frame` wider and taller than
+    /// the client area, has the dialog's outer size, centres it and lays out
+    /// the controls in the client area that is left. Called once the window
+    /// system's frame is known, shortly after the dialog is shown.
+    void FitFrame(QSize frame);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    void PlaceControls();
+    void FitFrameWhenKnown(int pollsLeft);
 
     RawDataHeader m_header;
     const ExperimentRecord& m_samples;
@@ -65,6 +74,7 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_closeButton;
     QTimer m_fillTimer;
+    bool m_frameFitted = false;
 };
 
 } // namespace quendral

@@ -42,31 +42,27 @@ private:
     }
 
 private slots:
-    void columnsAndWidth_data()
+    void columns_data()
     {
         QTest::addColumn<bool>("momentum");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QList<int>>("widths");
-        QTest::addColumn<int>("windowWidth");
         QTest::newRow("one ball") << false << QStringList{"序号", "时间(秒)", "位移(米)"}
-                                  << QList<int>{70, 100, 100} << 465;
+                                  << QList<int>{70, 100, 100};
         QTest::newRow("momentum") << true
                                   << QStringList{"序号", "时间(秒)", "球1位移(米)", "球2位移(米)"}
-                                  << QList<int>{70, 100, 100, 100} << 565;
+                                  << QList<int>{70, 100, 100, 100};
     }
-    void columnsAndWidth()
+    void columns()
     {
         QFETCH(bool, momentum);
         QFETCH(QStringList, captions);
         QFETCH(QList<int>, widths);
-        QFETCH(int, windowWidth);
         RecordingServices services;
         const ExperimentRecord record = Record(momentum);
         const auto dialog = Open(record, services);
 
         QCOMPARE(dialog->windowTitle(), QStringLiteral("原始测量数据显示框"));
-        QCOMPARE(dialog->width(), windowWidth);
-        QCOMPARE(dialog->height(), dialog->screen()->geometry().height() * 8 / 10);
         QTableView* list = List(*dialog);
         QVERIFY(list);
         QCOMPARE(list->model()->columnCount(), captions.size());
@@ -79,11 +75,35 @@ private slots:
         QVERIFY(list->horizontalHeader()->sectionsMovable());
     }
 
-    void controlsPlacedOnce()
+    void outerSizeAndControls_data()
     {
+        QTest::addColumn<bool>("momentum");
+        // What the window system adds around the client area; null: what the
+        // platform in use adds.
+        QTest::addColumn<QSize>("frame");
+        QTest::newRow("one ball") << false << QSize();
+        QTest::newRow("momentum") << true << QSize();
+        QTest::newRow("one ball, framed") << false << QSize(8, 31);
+        QTest::newRow("momentum, framed") << true << QSize(8, 31);
+    }
+    void outerSizeAndControls()
+    {
+        QFETCH(bool, momentum);
+        QFETCH(QSize, frame);
         RecordingServices services;
-        const ExperimentRecord record = Record(true);
+        const ExperimentRecord record = Record(momentum);
         const auto dialog = Open(record, services);
+        if (frame.isNull())
+            frame = dialog->frameGeometry().size() - dialog->size();
+        else
+            dialog->FitFrame(frame);
+
+        // The outer window is 465 or 565 wide and 8/10 of the screen high,
+        // centred; the controls go in the client area inside the frame.
+        const QRect screen = dialog->screen()->geometry();
+        const QSize outer(momentum ? 565 : 465, screen.height() * 8 / 10);
+        QCOMPARE(dialog->size() + frame, outer);
+        QCOMPARE(dialog->pos(), screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
         const int r = dialog->width();
         const int b = dialog->height();
         const auto span = [](int left, int top, int right, int bottom) {
@@ -99,6 +119,7 @@ private slots:
             {"fillProgress", span(r - 155, 5, r - 5, 23)},
             {"description", span(r - 155, 53, r - 5, 353)},
         };
+        // Placed once: a later resize leaves them where they are.
         dialog->resize(r + 200, b - 50);
         for (const auto& control : controls) {
             QWidget* widget = dialog->findChild<QWidget*>(QString::fromLatin1(control.name));

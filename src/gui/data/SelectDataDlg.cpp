@@ -34,7 +34,8 @@ const QString kDamagedCaption = QStringLiteral("系统警告");
 
 SelectDataDlg::SelectDataDlg(Services& services, ExperimentTarget target,
                              std::filesystem::path programDir, QWidget* parent)
-    : QDialog(parent), m_services(services), m_programDir(std::move(programDir)), m_target(target)
+    : QDialog(parent), m_services(services), m_programDir(std::move(programDir)), m_target(target),
+      m_slotGroup(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("选择数据文件"));
     setFont(QFont(QStringLiteral("宋体"), 9));
@@ -42,8 +43,7 @@ SelectDataDlg::SelectDataDlg(Services& services, ExperimentTarget target,
 
     // One group for all 24 buttons: exactly one slot is selected at any time,
     // across the six boxes.
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
+    m_slotGroup->setExclusive(true);
     for (int box = 0; box < kGroupCount; ++box) {
         const int column = box % 3;
         const int row = box / 3;
@@ -53,10 +53,12 @@ SelectDataDlg::SelectDataDlg(Services& services, ExperimentTarget target,
         for (int k = 0; k < kSlotsPerGroup; ++k) {
             const int slot = box * kSlotsPerGroup + k;
             auto* button = new QRadioButton(QString::fromStdString(SlotCaption(slot)), this);
+            // A little wider and taller than 36 × 10 units: the fonts that
+            // stand in for 宋体 draw larger and would clip the caption.
             button->setGeometry(DluRect(kButtonLefts[column], kButtonTops[row] + kButtonPitch * k,
                                         kRadioWidth, kRadioHeight)
                                     .adjusted(0, 0, Dlu(10), Dlu(2)));
-            group->addButton(button, slot);
+            m_slotGroup->addButton(button, kFirstSlotButtonId + slot);
             m_slotButtons[static_cast<size_t>(slot)] = button;
         }
     }
@@ -74,10 +76,8 @@ SelectDataDlg::SelectDataDlg(Services& services, ExperimentTarget target,
 
 int SelectDataDlg::SelectedSlot() const
 {
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (m_slotButtons[static_cast<size_t>(slot)]->isChecked())
-            return slot;
-    return kInitialSlot;
+    const int id = m_slotGroup->checkedId();
+    return id < 0 ? kInitialSlot : id - kFirstSlotButtonId;
 }
 
 void SelectDataDlg::SelectSlot(int slot)

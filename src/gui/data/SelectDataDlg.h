@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QButtonGroup;
 class QRadioButton;
 
 namespace quendral {
@@ -35,6 +36,8 @@ class SelectDataDlg : public QDialog {
 public:
     /// The slot selected at every opening ("实验3" of "单摆运动实验").
     static constexpr int kInitialSlot = 6;
+    /// The radio buttons' identifiers in the button group: slot + 1001.
+    static constexpr int kFirstSlotButtonId = 1001;
 
     /// Data files are read from `programDir`.
     SelectDataDlg(Services& services, ExperimentTarget target, std::filesystem::path programDir,
@@ -63,6 +66,7 @@ private:
     std::filesystem::path m_programDir;
     std::vector<std::string> m_dataLines;
     ExperimentTarget m_target;
+    QButtonGroup* m_slotGroup;
     std::array<QRadioButton*, 24> m_slotButtons{};
 };
 

@@ -3,6 +3,7 @@
 #include "RecordingServices.h"
 #include "platform/Fonts.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,8 +59,14 @@ private slots:
         QCOMPARE(dialog.findChildren<QRadioButton*>().size(), 24);
         QCOMPARE(dialog.SlotButton(0)->text(), QStringLiteral("实验1"));
         QCOMPARE(dialog.SlotButton(23)->text(), QStringLiteral("实验4"));
-        // One radio group across all six boxes.
+        // One radio group across all six boxes, identifiers 1001 to 1024.
+        const auto* group = dialog.findChild<QButtonGroup*>();
+        QVERIFY(group);
+        for (int slot = 0; slot < 24; ++slot)
+            QCOMPARE(group->id(dialog.SlotButton(slot)), 1001 + slot);
+        QCOMPARE(group->checkedId(), 1007);
         dialog.SlotButton(23)->click();
+        QCOMPARE(group->checkedId(), 1024);
         QCOMPARE(dialog.findChildren<QRadioButton*>().count(), 24);
         int checked = 0;
         for (const QRadioButton* button : dialog.findChildren<QRadioButton*>())

@@ -1,6 +1,7 @@
 // Feeds arbitrary data files through everything a loaded record reaches: the
-// three pane paints and all six analyses with their drawings, whatever the
-// record's kind (the menus can start any analysis on any record). The
+// three pane paints, all six analyses with their drawings, whatever the
+// record's kind (the menus can start any analysis on any record), and the
+// result list and report page on screen and on paper. The
 // sanitizers catch bad indexing and non-finite numbers turned into pixels;
 // libFuzzer's timeout catches drawing loops that never end.
 #include "analysis/Analyses.h"
@@ -11,6 +12,10 @@
 #include "charts/PanePaint.h"
 #include "charts/RecordingSurface.h"
 #include "data/DataFile.h"
+#include "report/ReportPage.h"
+#include "report/ReportTexts.h"
+#include "report/ResultList.h"
+#include "report/TableCells.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,6 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 kOneBallScale);
         ShowVelocityOverlay(panes.Velocity(), record, energy->velocity, energy->velocityText);
         DrawEnergyCurves(panes.Acceler(), record, energy->energy, kEnergyTitle);
+    }
+
+    ResultOutput output = PrepareResultOutput(record, results);
+    const ResultList list(record, output.fits, output.texts.fitMethod);
+    for (int row = 0; row < list.rowCount(); ++row)
+        for (int column = 0; column <= list.valueColumns(); ++column)
+            (void)list.Text(row, column);
+    const TableCells cells = TableCells::FromList(list, list.rowCount());
+    for (const bool printing : {false, true}) {
+        RecordingSurface page;
+        RenderPage(Rect{0, 0, 576, 768}, page, printing,
+                   ReportPageData{output.texts, cells, record, output.fits});
     }
     return 0;
 }

@@ -2,21 +2,13 @@
 
 #include "data/DataFile.h"
 #include "data/ExperimentKind.h"
-
-#include <cstdio>
+#include "data/PrintfText.h"
 
 namespace quendral {
 namespace {
 
 // Lengths and masses are stored in hundredths of a millimetre and of a gram.
 constexpr double kHundredths = 100.0;
-
-std::string Format(const char* format, double first, double second = 0.0)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, format, first, second);
-    return text;
-}
 
 std::string BallDescription(const std::vector<std::string>& fields, size_t index)
 {
@@ -25,7 +17,7 @@ std::string BallDescription(const std::vector<std::string>& fields, size_t index
 
 std::string BallNumbers(std::int32_t diameter, std::int32_t mass)
 {
-    return Format("%.2fmm/%.2fg", diameter / kHundredths, mass / kHundredths);
+    return PrintfText("%.2fmm/%.2fg", diameter / kHundredths, mass / kHundredths);
 }
 
 } // namespace
@@ -40,7 +32,7 @@ std::string SummaryText(const ExperimentRecord& record)
 
     std::string text = "项目:" + ToUtf8(record.experimentName);
     if (kind == ExperimentKind::Pendulum)
-        text += Format(",摆线长:%.2fmm", record.pendulumLength / kHundredths);
+        text += PrintfText(",摆线长:%.2fmm", record.pendulumLength / kHundredths);
     if (kind == ExperimentKind::MomentumConservation) {
         text += ",球1:" + BallDescription(balls, 0) +
                 BallNumbers(record.ballDiameter1, record.ballMass1);

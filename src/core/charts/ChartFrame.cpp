@@ -1,10 +1,10 @@
 #include "charts/ChartFrame.h"
 
 #include "charts/ChartGeometry.h"
+#include "data/PrintfText.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace quendral {
@@ -42,9 +42,7 @@ int LabelWidth(Surface& surface, std::string_view text, int size)
 
 std::string FormatTwoDecimals(double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return PrintfText("%.2f", value);
 }
 
 void DrawArrowheads(Surface& surface, Point origin, const Rect& plotRect)

@@ -1,7 +1,8 @@
 #include "charts/ChartGeometry.h"
 
+#include "data/PrintfText.h"
+
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace quendral {
@@ -119,9 +120,7 @@ std::vector<ValueTick> DistanceTicks(Point origin, const Rect& plotRect, double 
 
 std::string DistanceLabel(double millimetres)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, millimetres < 1000.0 ? "%.3f" : "%.2f", millimetres);
-    return text;
+    return millimetres < 1000.0 ? PrintfText("%.3f", millimetres) : PrintfText("%.2f", millimetres);
 }
 
 int ZeroLineY(const Rect& plotRect, const SeriesRange& range)

@@ -3,9 +3,9 @@
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
 #include "data/ExperimentKind.h"
+#include "data/PrintfText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace quendral {
 
@@ -14,13 +14,6 @@ namespace {
 constexpr std::string_view kDistanceTitle = "位移--时间函数";
 constexpr std::string_view kVelocityTitle = "速度--时间函数";
 constexpr std::string_view kAccelerTitle = "加速度--时间函数";
-
-std::string Format(const char* format, auto... values)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
 
 void DrawSeries(Surface& surface, const PaneGeometry& g, const ExperimentRecord& record,
                 const std::vector<double>& series, Colour curveColour, Colour axisColour,
@@ -71,14 +64,14 @@ std::string DistanceReadout(const ExperimentRecord& record)
         return {};
     const std::size_t last = static_cast<std::size_t>(n - 1);
     if (!momentum)
-        return Format("时间:%.2f毫秒,位移:%.2fmm,采样数:%d点", record.time[last] * 1000,
-                      record.disp1[last] * 1000, record.sampleCount);
-    std::string text =
-        Format("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm,采样数:%d点", record.time[last] * 1000,
-               record.disp1[last] * 1000, record.disp2[last] * 1000, record.sampleCount);
+        return PrintfText("时间:%.2f毫秒,位移:%.2fmm,采样数:%d点", record.time[last] * 1000,
+                          record.disp1[last] * 1000, record.sampleCount);
+    std::string text = PrintfText("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm,采样数:%d点",
+                                  record.time[last] * 1000, record.disp1[last] * 1000,
+                                  record.disp2[last] * 1000, record.sampleCount);
     const int h = record.halfCount;
     if (h > 0 && h < n)
-        text += Format(",碰撞点:%.2f毫秒", record.time[static_cast<std::size_t>(h)] * 1000);
+        text += PrintfText(",碰撞点:%.2f毫秒", record.time[static_cast<std::size_t>(h)] * 1000);
     else
         text += ",未碰撞";
     return text;

@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisConstants.h"
 #include "report/ReportPrimitives.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include "data/ExperimentKind.h"
 #include "report/NewtonDiagram.h"
 #include "report/ReportPrimitives.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <algorithm>
 #include <cmath>

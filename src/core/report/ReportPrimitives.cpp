@@ -1,7 +1,7 @@
 #include "report/ReportPrimitives.h"
 
 #include "charts/ChartGeometry.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <algorithm>
 #include <array>

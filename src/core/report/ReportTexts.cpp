@@ -8,7 +8,7 @@
 #include "analysis/SineEstimate.h"
 #include "data/DataFile.h"
 #include "data/ExperimentKind.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include "data/ExperimentKind.h"
 #include "data/Kinematics.h"
 #include "report/ReportTexts.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "report/TableCells.h"
 
 #include "data/DataFile.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <algorithm>
 #include <cmath>

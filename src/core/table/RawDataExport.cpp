@@ -1,6 +1,6 @@
 #include "RawDataExport.h"
 
-#include "PrintfText.h"
+#include "data/PrintfText.h"
 #include "RawDataText.h"
 
 #include <cstdio>

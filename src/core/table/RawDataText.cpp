@@ -1,6 +1,6 @@
 #include "RawDataText.h"
 
-#include "PrintfText.h"
+#include "data/PrintfText.h"
 
 namespace quendral {
 namespace {

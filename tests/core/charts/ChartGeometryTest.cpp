@@ -139,6 +139,11 @@ TEST(ChartGeometry, DistanceLabelsSwitchToTwoDecimalsAt1000Millimetres)
                           {1500.0, "1500.00"}};
     for (const Case& c : cases)
         EXPECT_EQ(DistanceLabel(c.mm), c.text);
+    // A damaged file's enormous scale is labelled in full, not cut short.
+    const std::string huge = DistanceLabel(1e100);
+    EXPECT_EQ(huge.size(), 104u);
+    EXPECT_EQ(huge.substr(0, 5), "10000");
+    EXPECT_EQ(huge.substr(huge.size() - 3), ".00");
 }
 
 TEST(ChartGeometry, PlotRectanglesOfThePanes)

@@ -2,7 +2,7 @@
 
 #include "TestRecords.h"
 #include "data/DataFile.h"
-#include "table/PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <gtest/gtest.h>
 

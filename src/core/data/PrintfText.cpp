@@ -1,4 +1,4 @@
-#include "PrintfText.h"
+#include "data/PrintfText.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -37,21 +37,6 @@ Rect Inset(const Rect& client, const Rect& margins)
 
 } // namespace
 
-std::optional<Point> MapSample(double t, double v, Point origin, double xScale, double yScale)
-{
-    const std::optional<int> dx = ScaledPixel(t, xScale);
-    const std::optional<int> dy = ScaledPixel(v, yScale);
-    if (!dx || !dy)
-        return std::nullopt;
-    return Point{origin.x + *dx, origin.y - *dy};
-}
-
-bool InCurveBox(Point point, const Rect& plotRect)
-{
-    return point.x >= plotRect.left - 1 && point.x <= plotRect.right &&
-           point.y >= plotRect.top - 1 && point.y <= plotRect.bottom;
-}
-
 int TimeIntervalCount(int plotWidth)
 {
     return plotWidth >= kWideTimeScaleFrom ? kWideTimeIntervals : kNarrowTimeIntervals;

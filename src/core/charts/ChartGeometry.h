@@ -36,11 +36,24 @@ inline std::optional<int> ScaledPixel(double value, double scale)
 
 /// The pixel of the sample (t, v): x = origin.x + ScaledPixel(t, xScale),
 /// y = origin.y − ScaledPixel(v, yScale). Nothing when either has no pixel.
-std::optional<Point> MapSample(double t, double v, Point origin, double xScale, double yScale);
+/// Inline, as the two below: every sample of a curve is mapped and tested.
+inline std::optional<Point> MapSample(double t, double v, Point origin, double xScale,
+                                      double yScale)
+{
+    const std::optional<int> dx = ScaledPixel(t, xScale);
+    const std::optional<int> dy = ScaledPixel(v, yScale);
+    if (!dx || !dy)
+        return std::nullopt;
+    return Point{origin.x + *dx, origin.y - *dy};
+}
 
 /// True when a curve point counts as inside the plot: the plot grown by one
 /// pixel at the top and left, so left − 1 ≤ x ≤ right and top − 1 ≤ y ≤ bottom.
-bool InCurveBox(Point point, const Rect& plotRect);
+inline bool InCurveBox(Point point, const Rect& plotRect)
+{
+    return point.x >= plotRect.left - 1 && point.x <= plotRect.right &&
+           point.y >= plotRect.top - 1 && point.y <= plotRect.bottom;
+}
 
 /// Number of time intervals of a time scale: 10 when the plot is wider than
 /// 500 pixels, else 5.

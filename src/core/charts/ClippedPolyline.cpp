@@ -9,11 +9,4 @@ ClippedPolyline::ClippedPolyline(Point origin, const Rect& plotRect, double xSca
 {
 }
 
-void ClippedPolyline::Add(double t, double value)
-{
-    const std::optional<Point> point = MapSample(t, value, m_origin, m_xScale, m_yScale);
-    if (point && InCurveBox(*point, m_plotRect))
-        m_line.Add(*point);
-}
-
 } // namespace quendral

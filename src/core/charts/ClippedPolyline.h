@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartGeometry.h"
 #include "charts/ChartTypes.h"
 #include "charts/CurvePolyline.h"
 #include "charts/Surface.h"
@@ -17,8 +18,14 @@ class ClippedPolyline {
 public:
     ClippedPolyline(Point origin, const Rect& plotRect, double xScale, double yScale);
 
-    /// Adds the pixel of (t, value) when it lies inside.
-    void Add(double t, double value);
+    /// Adds the pixel of (t, value) when it lies inside. Inline: a curve
+    /// adds every sample of a record.
+    void Add(double t, double value)
+    {
+        const std::optional<Point> point = MapSample(t, value, m_origin, m_xScale, m_yScale);
+        if (point && InCurveBox(*point, m_plotRect))
+            m_line.Add(*point);
+    }
 
     /// Draws the collected line with a 1-pixel solid pen of `colour`.
     void Draw(Surface& surface, Colour colour) const { m_line.Draw(surface, colour); }

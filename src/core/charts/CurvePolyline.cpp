@@ -49,11 +49,15 @@ void CurvePolyline::RewriteRun() const
 
 void CurvePolyline::Draw(Surface& surface, Colour colour) const
 {
-    const std::vector<Point>& line = points();
-    if (line.size() < 2)
+    DrawSolidLine(surface, points(), colour);
+}
+
+void DrawSolidLine(Surface& surface, const std::vector<Point>& points, Colour colour)
+{
+    if (points.size() < 2)
         return;
     const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});
-    surface.Polyline(line.data(), line.size());
+    surface.Polyline(points.data(), points.size());
     surface.SelectPen(previous);
 }
 

@@ -57,6 +57,10 @@ private:
     std::size_t m_bottomOrder = 0;
 };
 
+/// Draws `points` as one line with a 1-pixel solid pen of `colour` and
+/// restores the surface's pen. Fewer than two points draw nothing.
+void DrawSolidLine(Surface& surface, const std::vector<Point>& points, Colour colour);
+
 // Inline: a chart adds every sample of a record, one call each.
 inline void CurvePolyline::Add(Point point)
 {

@@ -7,12 +7,38 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace quendral {
+
+// The column runs of the last samples and columns asked for.
+struct ColumnRunsCache {
+    const double* times = nullptr;
+    int count = 0;
+    int left = 0;
+    int width = 0;
+    std::optional<std::vector<ColumnRun>> runs;
+
+    const std::vector<ColumnRun>* Find(const SeriesPlacement& placement, const double* sampleTimes,
+                                       int sampleCount)
+    {
+        if (times != sampleTimes || count != sampleCount || left != placement.origin.x ||
+            width != placement.chart.width()) {
+            times = sampleTimes;
+            count = sampleCount;
+            left = placement.origin.x;
+            width = placement.chart.width();
+            runs = ChartColumnRuns(placement, sampleTimes, sampleCount);
+        }
+        return runs ? &*runs : nullptr;
+    }
+};
+
 namespace {
 
 // The value axis reaches half as far again as the values span.
@@ -36,18 +62,6 @@ struct Samples {
     int count = 0;
 };
 
-struct Curve {
-    Colour colour = 0;
-    const double* values = nullptr;
-};
-
-// The fitted quantities as function objects, so that each series' loop
-// evaluates its parabola inline.
-constexpr auto kDisplacement = [](const ParabolaFit& fit, double t) {
-    return FittedDisplacement(fit, t);
-};
-constexpr auto kVelocity = [](const ParabolaFit& fit, double t) { return FittedVelocity(fit, t); };
-
 // One of the table's columns over the first `count` samples; rows the table
 // does not hold read as 0.
 const double* ColumnOf(const TableCells& cells, int column, int count, std::vector<double>& storage)
@@ -61,28 +75,90 @@ const double* ColumnOf(const TableCells& cells, int column, int count, std::vect
     return storage.data();
 }
 
-// factor · value(fit, t) at each sample time, the fit switching from
-// `before` to `after` once t passes switchTime.
-template <typename FitValue>
-std::vector<double> FittedSeries(FitValue value, const ParabolaFit& before,
-                                 const ParabolaFit& after, double switchTime,
-                                 const Samples& samples, double factor = 1.0)
-{
-    std::vector<double> series(static_cast<std::size_t>(samples.count));
-    for (int i = 0; i < samples.count; ++i) {
-        const double t = samples.times[i];
-        series[i] = factor * value(t <= switchTime ? before : after, t);
+// A curve's values as a function of the sample index: stored ones, a fit's
+// values computed at each sample time, or the sum of two fits' values.
+struct StoredValues {
+    const double* values = nullptr;
+    double operator()(int i) const { return values[i]; }
+};
+
+// factor · the fitted displacement or velocity at each sample time, the fit
+// switching from `before` to `after` once t passes switchTime. The two fits'
+// coefficients are held by value, so that a curve's loop picks them in
+// registers.
+struct FittedValues {
+    bool velocity = false;
+    ParabolaFit before;
+    ParabolaFit after;
+    double switchTime = 0.0;
+    double factor = 1.0;
+    const double* times = nullptr;
+
+    double operator()(int i) const
+    {
+        const double t = times[i];
+        const bool early = t <= switchTime;
+        ParabolaFit fit;
+        fit.c0 = early ? before.c0 : after.c0;
+        fit.c1 = early ? before.c1 : after.c1;
+        fit.c2 = early ? before.c2 : after.c2;
+        return factor * (velocity ? FittedVelocity(fit, t) : FittedDisplacement(fit, t));
     }
-    return series;
+};
+
+FittedValues FittedOf(bool velocity, const ParabolaFit& fit, const double* times)
+{
+    return {velocity, fit, fit, std::numeric_limits<double>::infinity(), 1.0, times};
 }
 
-template <typename FitValue>
-std::vector<double> FittedSeries(FitValue value, const ParabolaFit& fit, const Samples& samples)
+struct SumOfValues {
+    FittedValues a;
+    FittedValues b;
+    double operator()(int i) const { return a(i) + b(i); }
+};
+
+template <typename ValueAt>
+struct Curve {
+    Colour colour = 0;
+    ValueAt values;
+};
+
+template <typename ValueAt>
+Curve(Colour, ValueAt) -> Curve<ValueAt>;
+
+Curve<StoredValues> Stored(Colour colour, const double* values)
 {
-    std::vector<double> series(static_cast<std::size_t>(samples.count));
-    for (int i = 0; i < samples.count; ++i)
-        series[i] = value(fit, samples.times[i]);
-    return series;
+    return {colour, StoredValues{values}};
+}
+
+// The range of a chart's series, 0 included, read as RangeOfSeries reads
+// stored series: from the first value, a value replacing an end only when
+// strictly beyond it. count ≥ 1.
+template <typename ValueAt>
+void Widen(const ValueAt& values, int count, double& maximum, double& minimum)
+{
+    // Locals, so that the loop keeps both ends in registers.
+    double most = maximum;
+    double least = minimum;
+    for (int i = 0; i < count; ++i) {
+        const double value = values(i);
+        most = value > most ? value : most;
+        least = value < least ? value : least;
+    }
+    maximum = most;
+    minimum = least;
+}
+
+template <typename... ValueAt>
+RangeWithRatio ZeroInclusiveRangeOf(int count, const ValueAt&... series)
+{
+    const auto& first = std::get<0>(std::tie(series...));
+    double maximum = first(0);
+    double minimum = maximum;
+    (Widen(series, count, maximum, minimum), ...);
+    maximum = maximum < 0 ? 0 : maximum;
+    minimum = minimum > 0 ? 0 : minimum;
+    return {maximum, minimum, ZeroLineRatio(maximum, minimum)};
 }
 
 double ValueTop(const RangeWithRatio& range)
@@ -130,16 +206,22 @@ Point PaintChartFrame(const ChartCanvas& canvas, const Rect& chart, double ratio
 }
 
 // The curves of one chart in order; the first also writes the axis numbers.
+template <typename... ValueAt>
 void PlotCurves(const ChartCanvas& canvas, const SeriesPlacement& placement, const Samples& samples,
-                std::initializer_list<Curve> curves)
+                const Curve<ValueAt>&... curves)
 {
+    const std::vector<ColumnRun>* runs =
+        canvas.columnRuns ? canvas.columnRuns->Find(placement, samples.times, samples.count)
+                          : nullptr;
     bool first = true;
-    for (const Curve& curve : curves) {
-        PlotSeries(canvas.pageRect, canvas.surface, placement, curve.colour, curve.values,
-                   samples.times, samples.count,
-                   {first, kPageBlack, canvas.layout.metrics.smallSize, canvas.layout.numbersX});
+    const auto plot = [&](const auto& curve) {
+        PlotSeriesOf(canvas.pageRect, canvas.surface, placement, curve.colour, curve.values,
+                     samples.times, samples.count,
+                     {first, kPageBlack, canvas.layout.metrics.smallSize, canvas.layout.numbersX},
+                     runs);
         first = false;
-    }
+    };
+    (plot(curves), ...);
 }
 
 Point BottomLeft(const Rect& chart)
@@ -147,13 +229,14 @@ Point BottomLeft(const Rect& chart)
     return {chart.left, chart.bottom};
 }
 
+template <typename FittedAt>
 void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& data,
-                            const Samples& samples, const double* measured, const double* fitted)
+                            const Samples& samples, const double* measured, const FittedAt& fitted)
 {
     const Rect& chart = canvas.layout.charts[0];
     const int gap = Gap(canvas);
     PlotCurves(canvas, {BottomLeft(chart), chart, data.oneBallScale}, samples,
-               {{kPageBlue, measured}, {kPageRed, fitted}});
+               Stored(kPageBlue, measured), Curve{kPageRed, fitted});
     Point end = Caption(canvas, chart, kWideCaptionAt, kDisplacementCaption);
     end = Label(canvas, {end.x + gap, chart.top}, "----测量数据", kPageBlue);
     end = Label(canvas, {end.x + gap, chart.top}, kFittedLegend, kPageRed);
@@ -165,14 +248,15 @@ void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& dat
 
 // The velocity or acceleration chart of one ball: the fitted series and its
 // formula.
+template <typename ValueAt>
 void PaintFittedQuantityChart(const ChartCanvas& canvas, const Rect& chart, const Samples& samples,
-                              const double* values, std::string_view caption,
+                              const ValueAt& values, std::string_view caption,
                               std::string_view formula)
 {
     const int gap = Gap(canvas);
-    const RangeWithRatio range = *ZeroInclusiveRange(values, nullptr, nullptr, samples.count);
+    const RangeWithRatio range = ZeroInclusiveRangeOf(samples.count, values);
     const Point origin = PaintChartFrame(canvas, chart, range.ratio, caption);
-    PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples, {{kPageRed, values}});
+    PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples, Curve{kPageRed, values});
     Point end = Caption(canvas, chart, kNarrowCaptionAt, caption);
     end = Label(canvas, {end.x + gap, chart.top}, kFittedLegend, kPageRed);
     Label(canvas, {chart.left + 2 * gap, end.y + gap}, Formula(formula), kPageRed);
@@ -192,9 +276,8 @@ void PaintEnergyChart(const ChartCanvas& canvas, const Samples& samples, const E
         *ZeroInclusiveRange(energies.mechanical, nullptr, nullptr, samples.count);
     const Point origin = PaintChartFrame(canvas, chart, 1.0, kEnergyCaption);
     PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples,
-               {{kPageBlack, energies.mechanical},
-                {kPageRed, energies.kinetic},
-                {kPageBlue, energies.potential}});
+               Stored(kPageBlack, energies.mechanical), Stored(kPageRed, energies.kinetic),
+               Stored(kPageBlue, energies.potential));
     const int y = Caption(canvas, chart, kNarrowCaptionAt, kEnergyCaption).y + gap;
     Label(canvas, {chart.left + 2 * gap, y}, "----动能", kPageRed);
     Label(canvas, {chart.left + 10 * gap, y}, "----势能", kPageBlue);
@@ -216,22 +299,24 @@ void PaintOneBallCharts(const ChartCanvas& canvas, const ReportPageData& data, i
     const TableCells& cells = data.cells;
     const std::string_view name = data.texts.experimentName;
     const bool energy = NamesKind(name, ExperimentKind::EnergyConservation);
-    const Samples recordSamples{data.record.time.data(), count};
+    const double* recordTimes = data.record.time.data();
 
     std::vector<double> timeStore, measuredStore, fittedStore, velocityStore;
     const Samples samples{ColumnOf(cells, 0, count, timeStore), count};
     const double* measured = ColumnOf(cells, 1, count, measuredStore);
-    if (energy)
-        fittedStore = FittedSeries(kDisplacement, data.fits.parabola, recordSamples);
-    const double* fitted = energy ? fittedStore.data() : ColumnOf(cells, 2, count, fittedStore);
-    PaintDisplacementChart(canvas, data, samples, measured, fitted);
-
-    if (energy)
-        velocityStore = FittedSeries(kVelocity, data.fits.parabola, recordSamples);
-    const double* velocity =
-        energy ? velocityStore.data() : ColumnOf(cells, 3, count, velocityStore);
-    PaintFittedQuantityChart(canvas, canvas.layout.charts[1], samples, velocity, kVelocityCaption,
-                             data.texts.formulaV);
+    if (energy) {
+        PaintDisplacementChart(canvas, data, samples, measured,
+                               FittedOf(false, data.fits.parabola, recordTimes));
+        PaintFittedQuantityChart(canvas, canvas.layout.charts[1], samples,
+                                 FittedOf(true, data.fits.parabola, recordTimes), kVelocityCaption,
+                                 data.texts.formulaV);
+    } else {
+        PaintDisplacementChart(canvas, data, samples, measured,
+                               StoredValues{ColumnOf(cells, 2, count, fittedStore)});
+        PaintFittedQuantityChart(canvas, canvas.layout.charts[1], samples,
+                                 StoredValues{ColumnOf(cells, 3, count, velocityStore)},
+                                 kVelocityCaption, data.texts.formulaV);
+    }
 
     std::vector<double> store3, store4, store5;
     if (NamesKind(name, ExperimentKind::NewtonSecondLaw))
@@ -242,14 +327,14 @@ void PaintOneBallCharts(const ChartCanvas& canvas, const ReportPageData& data, i
                           ColumnOf(cells, 3, count, store5)});
     else
         PaintFittedQuantityChart(canvas, canvas.layout.charts[2], samples,
-                                 ColumnOf(cells, 4, count, store3), kAccelerCaption,
+                                 StoredValues{ColumnOf(cells, 4, count, store3)}, kAccelerCaption,
                                  data.texts.formulaA);
 }
 
-// Both balls' fitted series of one quantity.
+// Both balls' fitted values of one quantity.
 struct BallSeries {
-    std::vector<double> ball1;
-    std::vector<double> ball2;
+    FittedValues ball1;
+    FittedValues ball2;
 };
 
 void PaintCollisionDisplacementChart(const ChartCanvas& canvas, const ExperimentRecord& record,
@@ -258,10 +343,8 @@ void PaintCollisionDisplacementChart(const ChartCanvas& canvas, const Experiment
     const Rect& chart = canvas.layout.charts[0];
     const int gap = Gap(canvas);
     PlotCurves(canvas, {BottomLeft(chart), chart, record.dispSpan}, samples,
-               {{kPageRed, record.disp1.data()},
-                {kPageTeal, record.disp2.data()},
-                {kPageBlue, fitted.ball1.data()},
-                {kPageOlive, fitted.ball2.data()}});
+               Stored(kPageRed, record.disp1.data()), Stored(kPageTeal, record.disp2.data()),
+               Curve{kPageBlue, fitted.ball1}, Curve{kPageOlive, fitted.ball2});
     const int ball2Y = Caption(canvas, chart, kWideCaptionAt, kDisplacementCaption).y + gap;
     Point end = Label(canvas, {chart.left + 10 * gap, ball2Y}, "----实验球2测量数据", kPageTeal);
     Label(canvas, {end.x + gap, ball2Y}, "----实验球2拟合数据", kPageOlive);
@@ -276,27 +359,44 @@ void PaintCollisionVelocityChart(const ChartCanvas& canvas, const Samples& sampl
     const Rect& chart = canvas.layout.charts[1];
     const int gap = Gap(canvas);
     const RangeWithRatio range =
-        *ZeroInclusiveRange(velocity.ball1.data(), velocity.ball2.data(), nullptr, samples.count);
+        ZeroInclusiveRangeOf(samples.count, velocity.ball1, velocity.ball2);
     const Point origin = PaintChartFrame(canvas, chart, range.ratio, kVelocityCaption);
-    PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples,
-               {{kPageBlue, velocity.ball1.data()}, {kPageOlive, velocity.ball2.data()}});
+    PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples, Curve{kPageBlue, velocity.ball1},
+               Curve{kPageOlive, velocity.ball2});
     const int y = Caption(canvas, chart, kWideCaptionAt, kVelocityCaption).y + gap;
     const Point end = Label(canvas, {chart.left + 10 * gap, y}, "----实验球1速度", kPageBlue);
     Label(canvas, {end.x + gap, y}, "----实验球2速度", kPageOlive);
 }
 
+// The range of both balls' momenta and their sum (ZeroInclusiveRangeOf over
+// the three), each ball's momentum computed once per sample.
+RangeWithRatio MomentumRange(int count, const BallSeries& momentum)
+{
+    double maximum = momentum.ball1(0);
+    double minimum = maximum;
+    for (int i = 0; i < count; ++i) {
+        const double ball1 = momentum.ball1(i);
+        const double ball2 = momentum.ball2(i);
+        for (const double value : {ball1, ball2, ball1 + ball2}) {
+            maximum = value > maximum ? value : maximum;
+            minimum = value < minimum ? value : minimum;
+        }
+    }
+    maximum = maximum < 0 ? 0 : maximum;
+    minimum = minimum > 0 ? 0 : minimum;
+    return {maximum, minimum, ZeroLineRatio(maximum, minimum)};
+}
+
 void PaintMomentumChart(const ChartCanvas& canvas, const Samples& samples,
-                        const BallSeries& momentum, const std::vector<double>& system)
+                        const BallSeries& momentum)
 {
     const Rect& chart = canvas.layout.charts[2];
     const int gap = Gap(canvas);
-    const RangeWithRatio range = *ZeroInclusiveRange(momentum.ball1.data(), momentum.ball2.data(),
-                                                     system.data(), samples.count);
+    const SumOfValues system{momentum.ball1, momentum.ball2};
+    const RangeWithRatio range = MomentumRange(samples.count, momentum);
     const Point origin = PaintChartFrame(canvas, chart, range.ratio, kMomentumCaption);
-    PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples,
-               {{kPageBlue, momentum.ball1.data()},
-                {kPageOlive, momentum.ball2.data()},
-                {kPageRed, system.data()}});
+    PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples, Curve{kPageBlue, momentum.ball1},
+               Curve{kPageOlive, momentum.ball2}, Curve{kPageRed, system});
     const int y = Caption(canvas, chart, kWideCaptionAt, kMomentumCaption).y + gap;
     Point end = Label(canvas, {chart.left + 10 * gap, y}, "----实验球1动量", kPageBlue);
     end = Label(canvas, {end.x + gap, y}, "----实验球2动量", kPageOlive);
@@ -310,26 +410,22 @@ void PaintCollisionCharts(const ChartCanvas& canvas, const ReportPageData& data,
     const ExperimentRecord& record = data.record;
     const FitResults& fits = data.fits;
     const Samples samples{record.time.data(), count};
-    const auto ballSeries = [&](auto value, double switch1, double switch2, double factor1,
+    const auto ballSeries = [&](bool velocity, double switch1, double switch2, double factor1,
                                 double factor2) {
         return BallSeries{
-            FittedSeries(value, fits.ball1Before, fits.ball1After, switch1, samples, factor1),
-            FittedSeries(value, fits.ball2Before, fits.ball2After, switch2, samples, factor2)};
+            {velocity, fits.ball1Before, fits.ball1After, switch1, factor1, samples.times},
+            {velocity, fits.ball2Before, fits.ball2After, switch2, factor2, samples.times}};
     };
 
     PaintCollisionDisplacementChart(
         canvas, record, samples,
-        ballSeries(kDisplacement, fits.collisionTime1, fits.collisionTime2, 1.0, 1.0));
+        ballSeries(false, fits.collisionTime1, fits.collisionTime2, 1.0, 1.0));
     PaintCollisionVelocityChart(
-        canvas, samples, ballSeries(kVelocity, fits.collisionTime1, fits.collisionTime2, 1.0, 1.0));
-
-    const BallSeries momentum = ballSeries(kVelocity, fits.collisionTime, fits.collisionTime,
-                                           record.ballMass1 / kStoredUnitsPerSiUnit,
-                                           record.ballMass2 / kStoredUnitsPerSiUnit);
-    std::vector<double> system(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        system[i] = momentum.ball1[i] + momentum.ball2[i];
-    PaintMomentumChart(canvas, samples, momentum, system);
+        canvas, samples, ballSeries(true, fits.collisionTime1, fits.collisionTime2, 1.0, 1.0));
+    PaintMomentumChart(canvas, samples,
+                       ballSeries(true, fits.collisionTime, fits.collisionTime,
+                                  record.ballMass1 / kStoredUnitsPerSiUnit,
+                                  record.ballMass2 / kStoredUnitsPerSiUnit));
 }
 
 } // namespace
@@ -339,10 +435,13 @@ void PaintReportCharts(const ChartCanvas& canvas, const ReportPageData& data, in
     PaintChartFrame(canvas, canvas.layout.charts[0], 1.0, kDisplacementCaption);
     if (count <= 0)
         return;
+    ColumnRunsCache cache;
+    ChartCanvas withRuns = canvas;
+    withRuns.columnRuns = &cache;
     if (NamesKind(data.texts.experimentName, ExperimentKind::MomentumConservation))
-        PaintCollisionCharts(canvas, data, count);
+        PaintCollisionCharts(withRuns, data, count);
     else
-        PaintOneBallCharts(canvas, data, count);
+        PaintOneBallCharts(withRuns, data, count);
 }
 
 } // namespace quendral

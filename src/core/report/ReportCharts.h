@@ -6,14 +6,18 @@
 
 namespace quendral {
 
+struct ColumnRunsCache;
+
 /// What every chart of the report page draws on: the page rectangle, the
 /// surface, the page's sizes and the layout the charts take their
-/// rectangles from.
+/// rectangles from. `columnRuns` is the page's own: charts that share their
+/// samples and their columns share the runs found for the first of them.
 struct ChartCanvas {
     const Rect& pageRect;
     Surface& surface;
     bool printing;
     const PageLayout& layout;
+    ColumnRunsCache* columnRuns = nullptr;
 };
 
 /// The charts of the page from the first `count` samples. The first chart's

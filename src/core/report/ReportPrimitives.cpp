@@ -226,32 +226,31 @@ void DrawChartFrame(const Rect& pageRect, Surface& surface, Point origin, const 
             kTimeCaption, captionStyle);
 }
 
-void PlotSeries(const Rect& pageRect, Surface& surface, const SeriesPlacement& placement,
-                Colour curveColour, const double* values, const double* times, int count,
-                const AxisNumbers& numbers)
+void DrawCurvePoints(Surface& surface, const std::vector<Point>& points, Colour colour)
 {
-    if (count < 1 || values == nullptr || times == nullptr)
-        return;
+    if (points.size() == 1)
+        surface.SetPixel(points.front(), colour);
+    else
+        DrawSolidLine(surface, points, colour);
+}
+
+std::optional<std::vector<ColumnRun>> ChartColumnRuns(const SeriesPlacement& placement,
+                                                      const double* times, int count)
+{
+    if (count < 1 || times == nullptr)
+        return std::nullopt;
+    const double xScale = placement.chart.width() / times[count - 1];
+    return MapColumnRuns(times, count, placement.origin.x, xScale);
+}
+
+void PlotAxisNumbers(const Rect& pageRect, Surface& surface, const SeriesPlacement& placement,
+                     double lastTime, const AxisNumbers& numbers)
+{
     const Point origin = placement.origin;
     const Rect& chart = placement.chart;
-    const double fullScale = placement.fullScale;
-    const int width = chart.width();
     const int height = chart.height();
-    const double lastTime = times[count - 1];
-    const double yScale = height / fullScale;
-    const double xScale = width / lastTime;
-
-    CurvePolyline line;
-    for (int i = 0; i < count; ++i) {
-        if (const std::optional<Point> point =
-                SeriesPoint(origin, chart, xScale, yScale, times[i], values[i]))
-            line.Add(*point);
-    }
-    if (line.points().size() == 1)
-        surface.SetPixel(line.points().front(), curveColour);
-    else
-        line.Draw(surface, curveColour);
-
+    const double yScale = height / placement.fullScale;
+    const double xScale = chart.width() / lastTime;
     if (!numbers.shown)
         return;
     const TextStyle numberStyle{numbers.size, kReportFace, numbers.colour};

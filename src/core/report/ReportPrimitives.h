@@ -3,6 +3,8 @@
 #include "analysis/RangeOfSeries.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartTypes.h"
+#include "charts/ColumnRuns.h"
+#include "charts/CurvePolyline.h"
 #include "charts/Surface.h"
 
 #include <algorithm>
@@ -136,15 +138,66 @@ struct AxisNumbers {
     int valuesX = 0;
 };
 
+/// The axis numbers PlotSeries writes for a chart whose last sample time is
+/// `lastTime`; nothing unless `numbers.shown`.
+void PlotAxisNumbers(const Rect& pageRect, Surface& surface, const SeriesPlacement& placement,
+                     double lastTime, const AxisNumbers& numbers);
+
+/// Draws a curve's kept points in `colour`; a curve of one point sets that pixel.
+void DrawCurvePoints(Surface& surface, const std::vector<Point>& points, Colour colour);
+
+/// The column runs of a chart's samples (see MapColumnRuns), shared by all
+/// its curves; nothing for count < 1 or times without pixels.
+std::optional<std::vector<ColumnRun>> ChartColumnRuns(const SeriesPlacement& placement,
+                                                      const double* times, int count);
+
+/// PlotSeries for values computed per sample: valueAt(i) is the value of
+/// sample i, so that a fitted curve is drawn straight from its fit, never
+/// stored sample by sample. With the chart's column runs (`runs`, from
+/// ChartColumnRuns over the same times) only the samples that decide a
+/// column's pixels are mapped; the points drawn are the same.
+template <typename ValueAt>
+void PlotSeriesOf(const Rect& pageRect, Surface& surface, const SeriesPlacement& placement,
+                  Colour curveColour, const ValueAt& valueAt, const double* times, int count,
+                  const AxisNumbers& numbers, const std::vector<ColumnRun>* runs = nullptr)
+{
+    if (count < 1 || times == nullptr)
+        return;
+    const double lastTime = times[count - 1];
+    const double yScale = placement.chart.height() / placement.fullScale;
+    const ValueRows rows(placement.origin.y, yScale, placement.chart.top, placement.chart.bottom);
+    std::vector<Point> points;
+    if (runs == nullptr || !ValueRows::Usable(yScale) ||
+        !KeptCurvePoints(*runs, valueAt, rows, points)) {
+        const double xScale = placement.chart.width() / lastTime;
+        CurvePolyline line;
+        for (int i = 0; i < count; ++i) {
+            if (const std::optional<Point> point = SeriesPoint(
+                    placement.origin, placement.chart, xScale, yScale, times[i], valueAt(i)))
+                line.Add(*point);
+        }
+        points = line.points();
+    }
+    DrawCurvePoints(surface, points, curveColour);
+    PlotAxisNumbers(pageRect, surface, placement, lastTime, numbers);
+}
+
 /// values[i] over times[i], i < count, as one 1-pixel polyline in
 /// `curveColour`: times[count − 1] at the chart's right edge, the full scale
 /// at its full height. With numbers shown also the time numbers under the
 /// chart (ten, from 0 to 0.9 of the last time) and the value numbers at
 /// x = valuesX, above and below the zero line at tenths of the height.
 /// Nothing for count < 1.
-void PlotSeries(const Rect& pageRect, Surface& surface, const SeriesPlacement& placement,
-                Colour curveColour, const double* values, const double* times, int count,
-                const AxisNumbers& numbers);
+inline void PlotSeries(const Rect& pageRect, Surface& surface, const SeriesPlacement& placement,
+                       Colour curveColour, const double* values, const double* times, int count,
+                       const AxisNumbers& numbers)
+{
+    if (values == nullptr)
+        return;
+    PlotSeriesOf(
+        pageRect, surface, placement, curveColour, [values](int i) { return values[i]; }, times,
+        count, numbers);
+}
 
 /// Largest and smallest value of up to three series (nullptr for a series
 /// left out), 0 included, and the zero line's ratio rounded to a tenth.

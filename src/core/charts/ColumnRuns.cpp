@@ -1,0 +1,24 @@
+#include "charts/ColumnRuns.h"
+
+#include "charts/ChartGeometry.h"
+
+namespace quendral {
+
+std::optional<std::vector<ColumnRun>> MapColumnRuns(const double* times, int count, int originX,
+                                                    double xScale)
+{
+    std::vector<ColumnRun> runs;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<int> dx = ScaledPixel(times[i], xScale);
+        if (!dx)
+            return std::nullopt;
+        const int x = originX + *dx;
+        if (runs.empty() || runs.back().x != x)
+            runs.push_back({i, i + 1, x});
+        else
+            runs.back().end = i + 1;
+    }
+    return runs;
+}
+
+} // namespace quendral

@@ -12,30 +12,51 @@ namespace {
 
 using namespace quendral;
 
-// Formatting every row of the export, the bulk of a save.
+// Formatting every row of the export, the bulk of a save: the pieces are
+// made as a save makes them and only counted here.
 void BM_FormatRawDataFile(benchmark::State& state)
 {
     const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const RawDataHeader header = CopyRawDataHeader(record);
     const GbkText path = GbkText::FromUtf8("/tmp/bench.csv");
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string out = FormatRawDataFile(record, path);
-        bytes = out.size();
-        benchmark::DoNotOptimize(out.data());
+        bytes = 0;
+        WriteRawDataFile(header, record, path, [&bytes](std::string_view piece) {
+            benchmark::DoNotOptimize(piece.data());
+            bytes += piece.size();
+            return true;
+        });
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_FormatRawDataFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The same made into one string, as an import in memory does.
+void BM_FormatRawDataString(benchmark::State& state)
+{
+    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const GbkText path = GbkText::FromUtf8("/tmp/bench.csv");
+    for (auto _ : state) {
+        const std::string out = FormatRawDataFile(record, path);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FormatRawDataString)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // Formatting and writing the file whole, as the save button does.
 void BM_SaveRawDataFile(benchmark::State& state)
 {
     const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const RawDataHeader header = CopyRawDataHeader(record);
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "quendral-bench-save.csv";
     for (auto _ : state) {
-        const bool saved = SaveFileWhole(path, FormatRawDataFile(record, GbkText()));
+        const bool saved = SaveFileWhole(path, [&](const ByteSink& sink) {
+            return WriteRawDataFile(header, record, GbkText(), sink);
+        });
         if (!saved)
             state.SkipWithError("save failed");
     }

@@ -5,6 +5,7 @@
 #include "data/PrintfText.h"
 
 #include <charconv>
+#include <memory>
 
 namespace quendral {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr const char* kLineEnd = "\r\n";
 // The rail angle is written in millionths of a radian.
 constexpr double kRailAngleScale = 1000000.0;
+// The size of the pieces a long export is handed on in.
+constexpr size_t kPieceBytes = 64 * 1024;
 
 std::string Gbk(const char* utf8)
 {
@@ -56,18 +59,10 @@ void AppendBytesLine(std::string& out, const std::string& bytes)
     out += kLineEnd;
 }
 
-} // namespace
-
-std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+std::string FormatRawDataHead(const RawDataHeader& header, bool twoBalls, std::int32_t count,
                               const GbkText& filePath)
 {
-    const bool twoBalls = IsMomentum(header);
-    const std::int32_t count = RawSampleCount(samples, twoBalls);
-
     std::string out;
-    // About 40 bytes a sample line; reserving saves the re-allocations of a long record.
-    out.reserve(1024 + static_cast<size_t>(count) * (twoBalls ? 48 : 36));
-
     const Labels& labels = TheLabels();
     AppendLine(out, labels.dataFile, filePath);
     AppendLine(out, labels.school, header.school);
@@ -94,13 +89,31 @@ std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecor
     AppendBytesLine(out, PrintfText("%d", count));
     out += kLineEnd;
     AppendBytesLine(out, twoBalls ? labels.twoBallHeading : labels.oneBallHeading);
+    return out;
+}
 
-    // Each line is built in one buffer and appended whole; the numbers are the
-    // bytes "%d,%f,%f(,%f)" gives, without the cost of parsing a format.
-    char line[16 + 3 * (kFixedSixMaxChars + 1)];
+} // namespace
+
+bool WriteRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+                      const GbkText& filePath, const ByteSink& sink)
+{
+    const bool twoBalls = IsMomentum(header);
+    const std::int32_t count = RawSampleCount(samples, twoBalls);
+    if (!sink(FormatRawDataHead(header, twoBalls, count, filePath)))
+        return false;
+
+    // Sample lines are written straight into one buffer that is handed on
+    // whenever it could not take another line of the longest kind; the
+    // numbers are the bytes "%d,%f,%f(,%f)" gives, without the cost of
+    // parsing a format.
+    constexpr size_t kLongestLine = 16 + 3 * (kFixedSixMaxChars + 1) + 2;
+    const auto buffer = std::make_unique<char[]>(kPieceBytes + kLongestLine);
+    char* const start = buffer.get();
+    char* const full = start + kPieceBytes;
+    char* end = start;
     for (std::int32_t i = 0; i < count; ++i) {
         const size_t index = static_cast<size_t>(i);
-        char* end = std::to_chars(line, line + 16, i + 1).ptr;
+        end = std::to_chars(end, end + 16, i + 1).ptr;
         *end++ = ',';
         end = WriteFixedSix(end, samples.time[index]);
         *end++ = ',';
@@ -111,8 +124,25 @@ std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecor
         }
         *end++ = '\r';
         *end++ = '\n';
-        out.append(line, end);
+        if (end >= full) {
+            if (!sink(std::string_view(start, static_cast<size_t>(end - start))))
+                return false;
+            end = start;
+        }
     }
+    return end == start || sink(std::string_view(start, static_cast<size_t>(end - start)));
+}
+
+std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+                              const GbkText& filePath)
+{
+    std::string out;
+    // About 40 bytes a sample line; reserving saves the re-allocations of a long record.
+    out.reserve(1024 + static_cast<size_t>(RawSampleCount(samples, IsMomentum(header))) * 48);
+    WriteRawDataFile(header, samples, filePath, [&out](std::string_view piece) {
+        out += piece;
+        return true;
+    });
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RawDataHeader.h"
+#include "SafeFileWriter.h"
 
 #include <string>
 
@@ -21,6 +22,12 @@ namespace quendral {
 /// whose series are shorter than its count still gives a consistent file.
 std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
                               const GbkText& filePath);
+
+/// Hands the same bytes to `sink` in pieces of about 64 KiB, made as they are
+/// written, so that saving a long record never holds its export whole. False
+/// when the sink refused a piece.
+bool WriteRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+                      const GbkText& filePath, const ByteSink& sink);
 
 /// The same for a whole record: header texts and samples from `record`.
 std::string FormatRawDataFile(const ExperimentRecord& record, const GbkText& filePath);

@@ -41,9 +41,11 @@ bool SyncToDisk(std::FILE* file)
 }
 
 // Writes, flushes, syncs and closes; the file is closed whatever happens.
-bool WriteAndClose(std::FILE* file, std::string_view bytes)
+bool WriteAndClose(std::FILE* file, const ByteSource& source)
 {
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool ok = source([file](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+    });
     ok = ok && std::fflush(file) == 0;
     ok = ok && SyncToDisk(file);
     const bool closed = std::fclose(file) == 0;
@@ -77,15 +79,20 @@ bool FolderRefused(const std::error_code& error)
     return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
 }
 
-bool WriteInPlace(const fs::path& destination, std::string_view bytes)
+bool WriteInPlace(const fs::path& destination, const ByteSource& source)
 {
     std::FILE* file = Open(destination, "wb");
-    return file != nullptr && WriteAndClose(file, bytes);
+    return file != nullptr && WriteAndClose(file, source);
 }
 
 } // namespace
 
 bool SaveFileWhole(const fs::path& target, std::string_view bytes)
+{
+    return SaveFileWhole(target, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+bool SaveFileWhole(const fs::path& target, const ByteSource& source)
 {
     if (!target.has_filename())
         return false;
@@ -101,7 +108,7 @@ bool SaveFileWhole(const fs::path& target, std::string_view bytes)
     const bool exists = fs::exists(status);
     if (exists && !fs::is_regular_file(status)) {
         // A device or pipe cannot be replaced; write to it as it is.
-        return WriteInPlace(destination, bytes);
+        return WriteInPlace(destination, source);
     }
     if (exists) {
         // The rename would replace even a read-only file; a file the user
@@ -119,13 +126,13 @@ bool SaveFileWhole(const fs::path& target, std::string_view bytes)
         // write: then the file is rewritten where it is, which is not atomic
         // but is all the folder allows.
         const std::error_code refusal(errno, std::generic_category());
-        return exists && FolderRefused(refusal) && WriteInPlace(destination, bytes);
+        return exists && FolderRefused(refusal) && WriteInPlace(destination, source);
     }
     // The replacement takes the old file's permissions before it holds any
     // data, so that a private file is never readable by others meanwhile.
     if (exists)
         fs::permissions(temporary, status.permissions(), fs::perm_options::replace, error);
-    if (!WriteAndClose(file, bytes)) {
+    if (!WriteAndClose(file, source)) {
         fs::remove(temporary, error);
         return false;
     }
@@ -135,7 +142,7 @@ bool SaveFileWhole(const fs::path& target, std::string_view bytes)
         fs::remove(temporary, error);
         // In a folder with the sticky bit only a file's owner may replace it,
         // though others may be allowed to write it.
-        return exists && refused && WriteInPlace(destination, bytes);
+        return exists && refused && WriteInPlace(destination, source);
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace quendral {
@@ -25,5 +26,18 @@ namespace quendral {
 /// or rename fails (a full disk); the target is then untouched, save for a
 /// device, and no temporary file is left behind.
 bool SaveFileWhole(const std::filesystem::path& target, std::string_view bytes);
+
+/// Takes the bytes of a file piece by piece, in order; false when they could
+/// not be written (the producer then stops).
+using ByteSink = std::function<bool(std::string_view piece)>;
+
+/// Hands the whole content of a file to a sink; false when the sink refused a
+/// piece. It may be called more than once (a second time when the file has
+/// to be rewritten in place) and must give the same bytes each time.
+using ByteSource = std::function<bool(const ByteSink& sink)>;
+
+/// The same as above for content made while it is written, so that a long
+/// file never has to be held in memory whole.
+bool SaveFileWhole(const std::filesystem::path& target, const ByteSource& source);
 
 } // namespace quendral

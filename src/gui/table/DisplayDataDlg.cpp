@@ -153,9 +153,11 @@ void DisplayDataDlg::Save()
     const QString file =
         QString::fromStdString(WithDefaultExtension(chosen->toStdString(), kCsvSuffix));
     const QString path = QDir::toNativeSeparators(file);
-    const std::string bytes =
-        FormatRawDataFile(m_header, m_samples, GbkText::FromUtf8(path.toStdString()));
-    if (!SaveFileWhole(ToFileSystemPath(file), bytes)) {
+    const GbkText pathText = GbkText::FromUtf8(path.toStdString());
+    const auto exportBytes = [&](const ByteSink& sink) {
+        return WriteRawDataFile(m_header, m_samples, pathText, sink);
+    };
+    if (!SaveFileWhole(ToFileSystemPath(file), exportBytes)) {
         m_services.ShowMessage(this, QStringLiteral("写文件") + path + QStringLiteral("失败！"),
                                QStringLiteral("系统警告"), Services::MessageIcon::Warning);
         return;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,6 +141,46 @@ TEST(FormatRawDataFile, CountNeverExceedsTheSeries)
         EXPECT_EQ(lines[11], Gbk(c.countLine).bytes());
         EXPECT_EQ(lines.size(), c.lineCount);
     }
+}
+
+// A long record goes out in pieces; no line may be lost, doubled or split
+// wrongly where one piece ends, and a refused piece stops the writing.
+TEST(WriteRawDataFile, PiecesJoinToEveryLineOfALongRecord)
+{
+    ExperimentRecord record = testing::MomentumRecord();
+    const int count = 20000; // several pieces of 64 KiB
+    record.sampleCount = count;
+    record.time.clear();
+    record.disp1.clear();
+    record.disp2.clear();
+    for (int i = 0; i < count; ++i) {
+        record.time.push_back(i * 0.00125);
+        record.disp1.push_back(0.5 - i * 1.0e-5);
+        record.disp2.push_back(i * 3.3e-6);
+    }
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(WriteRawDataFile(CopyRawDataHeader(record), record, Gbk("a.csv"),
+                                 [&pieces](std::string_view piece) {
+                                     pieces.emplace_back(piece);
+                                     return true;
+                                 }));
+    ASSERT_GT(pieces.size(), 3u);
+    std::string joined;
+    for (const std::string& piece : pieces)
+        joined += piece;
+    const std::vector<std::string> lines = Lines(joined);
+    ASSERT_EQ(lines.size(), 14u + count);
+    for (int i = 0; i < count; ++i) {
+        char expected[96];
+        std::snprintf(expected, sizeof expected, "%d,%f,%f,%f", i + 1, record.time[i],
+                      record.disp1[i], record.disp2[i]);
+        ASSERT_EQ(lines[14 + i], expected) << "sample " << i;
+    }
+
+    int calls = 0;
+    EXPECT_FALSE(WriteRawDataFile(CopyRawDataHeader(record), record, Gbk("a.csv"),
+                                  [&calls](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
 }
 
 // Scrambled with the program's key, an export is a data file that loads back

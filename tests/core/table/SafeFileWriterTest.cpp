@@ -55,6 +55,23 @@ protected:
 
 using Names = std::vector<std::string>;
 
+// Content made while it is written: a source that fails half-way leaves the
+// earlier file as it was and no temporary behind.
+TEST_F(SaveFileWhole_, SourceThatFailsHalfWayKeepsTheEarlierFile)
+{
+    const fs::path path = Write("kept.csv", "earlier content");
+    const auto failing = [](const ByteSink& sink) {
+        return sink("first piece, ") && sink("second piece") && false;
+    };
+    EXPECT_FALSE(SaveFileWhole(path, failing));
+    EXPECT_EQ(Read(path), "earlier content");
+    EXPECT_EQ(Entries(), Names{"kept.csv"});
+
+    const auto pieces = [](const ByteSink& sink) { return sink("first, ") && sink("second"); };
+    EXPECT_TRUE(SaveFileWhole(path, pieces));
+    EXPECT_EQ(Read(path), "first, second");
+}
+
 TEST_F(SaveFileWhole_, CreatesOrReplacesWholeAndLeavesNoTemporary)
 {
     const std::string bytes("a,b\r\n\0\xff\r\n", 9);

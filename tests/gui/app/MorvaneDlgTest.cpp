@@ -670,15 +670,22 @@ private slots:
         QTest::addColumn<bool>("answered"); // when asked: the answer below, else cancelled
         QTest::addColumn<int>("samples");   // 40: the record left as it was
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // empty: none
         const QByteArray table("t (s),x (cm)\n0,10\n0.01,10.5\n0.02,12\n");
-        QTest::newRow("plain table answered") << QStringLiteral("table.csv") << table << true
-                                              << true << 3 << QStringLiteral("牛顿第二定律实验");
-        QTest::newRow("plain table cancelled") << QStringLiteral("table.csv") << table << true
-                                               << false << 40 << QStringLiteral("单摆运动实验");
+        QTest::newRow("plain table answered")
+            << QStringLiteral("table.csv") << table << true << true << 3
+            << QStringLiteral("牛顿第二定律实验") << QString();
+        QTest::newRow("plain table cancelled")
+            << QStringLiteral("table.csv") << table << true << false << 40
+            << QStringLiteral("单摆运动实验") << QString();
         QTest::newRow("tab-separated txt table")
             << QStringLiteral("video.txt")
             << QByteArray("t/s\tx/m\n0\t0,1\n0,01\t0,12\n0,02\t0,15\n0,03\t0,2\n") << true << true
-            << 4 << QStringLiteral("牛顿第二定律实验");
+            << 4 << QStringLiteral("牛顿第二定律实验") << QString();
+        QTest::newRow("no table at all")
+            << QStringLiteral("photo.txt") << QByteArray("\x89PNG\r\n\x1a\n", 8) << false << false
+            << 40 << QStringLiteral("单摆运动实验")
+            << QStringLiteral("数据文件遭到破坏,请重新下载!");
 
         ExperimentRecord exported;
         exported.experimentName = GbkText::FromUtf8("自由落体运动实验");
@@ -690,13 +697,14 @@ private slots:
         QTest::newRow("raw-data export")
             << QStringLiteral("export.csv")
             << QByteArray::fromStdString(FormatRawDataFile(exported, GbkText("a.txt"))) << false
-            << false << 5 << QStringLiteral("自由落体运动实验");
+            << false << 5 << QStringLiteral("自由落体运动实验") << QString();
     }
 
     // A plain table cannot tell its experiment: the user is asked (the file
     // named) before it loads, and the answer's kind and the parameters that
     // kind uses reach the record. Cancelling changes nothing and says nothing;
-    // the program's own export carries its experiment and is not asked about.
+    // the program's own export carries its experiment and a file that is no
+    // table is refused: neither is asked about.
     void plainTableAsksForTheExperiment()
     {
         QFETCH(QString, fileName);
@@ -705,6 +713,7 @@ private slots:
         QFETCH(bool, answered);
         QFETCH(int, samples);
         QFETCH(QString, kind);
+        QFETCH(QString, message);
         FillStartupSlots("单摆运动实验");
         const std::filesystem::path path = Dir() / fileName.toStdString();
         std::ofstream(path, std::ios::binary) << contents.toStdString();
@@ -715,7 +724,7 @@ private slots:
 
         QVERIFY(DropFile(*window, path));
 
-        QVERIFY(m_services.messages.empty());
+        CheckMessage(message, path);
         QCOMPARE(m_services.importQuestions.size(), size_t(asked ? 1 : 0));
         if (asked)
             QCOMPARE(m_services.importQuestions[0].fileName, fileName);

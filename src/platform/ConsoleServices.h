@@ -5,8 +5,9 @@
 namespace quendral {
 
 /// Services for a run without a user: messages go to the standard error
-/// stream instead of a box that would wait for a click; every dialog answers
-/// "cancelled" and nothing is opened.
+/// stream instead of a box that would wait for a click; a table is imported
+/// with the values it is offered; every other dialog answers "cancelled" and
+/// nothing is opened.
 class ConsoleServices final : public Services {
 public:
     void ShowMessage(QWidget* owner, const QString& text, const QString& caption,
@@ -16,6 +17,8 @@ public:
                                            const QString& initialName) override;
     std::optional<QString> GetOpenFileName(QWidget* owner, const QStringList& filters,
                                            const QString& startDir) override;
+    std::optional<ImportOptions> AskImportOptions(QWidget* owner, const QString& fileName,
+                                                  const ImportOptions& initial) override;
     std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) override;
     bool RunPrintDialog(QWidget* owner, QPrinter& printer) override;
     bool OpenDocument(const QUrl& url) override;

@@ -210,6 +210,24 @@ void ScrambleBytes(std::string& bytes)
     ScrambleRange(bytes.data(), bytes.size());
 }
 
+bool StartsAsStoredDataFile(std::string_view bytes)
+{
+    static const std::string storedStart = [] {
+        std::string start = AcceptedFirstKey() + ':';
+        ScrambleBytes(start);
+        return start;
+    }();
+    return bytes.starts_with(storedStart);
+}
+
+bool IsStoredDataFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char start[16] = {};
+    in.read(start, sizeof start);
+    return StartsAsStoredDataFile(std::string_view(start, static_cast<size_t>(in.gcount())));
+}
+
 bool ScrambleFile(const std::filesystem::path& path)
 {
     std::string bytes;

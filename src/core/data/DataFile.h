@@ -33,6 +33,15 @@ std::vector<std::string> SplitString(std::string_view text, char separator);
 /// XORs every byte with kScrambleKey, in place.
 void ScrambleBytes(std::string& bytes);
 
+/// Whether `bytes` start as every stored data file does: with the key of its
+/// first line and the ':' after it ("数据文件:" in GBK), scrambled. A plain
+/// data file, a table or any other file does not.
+bool StartsAsStoredDataFile(std::string_view bytes);
+
+/// The same for the file at `path`, reading only its first bytes; false
+/// when the file cannot be read.
+bool IsStoredDataFile(const std::filesystem::path& path);
+
 /// Toggles the file at `path` between its stored and plain forms. Writes a
 /// temporary file in the same directory and renames it over the original, so
 /// the file is either toggled whole or left as it was. Returns false (file

@@ -32,6 +32,15 @@ const GbkText& KindName(ExperimentKind kind)
     return GbkNames()[static_cast<size_t>(kind)];
 }
 
+KindParameters ParametersUsedBy(ExperimentKind kind)
+{
+    KindParameters used;
+    used.secondBall = kind == ExperimentKind::MomentumConservation;
+    used.pendulumLength = kind == ExperimentKind::Pendulum;
+    used.railAngle = kind == ExperimentKind::NewtonSecondLaw;
+    return used;
+}
+
 std::optional<ExperimentKind> kindOf(const ExperimentRecord& record)
 {
     for (ExperimentKind kind : kAllExperimentKinds) {

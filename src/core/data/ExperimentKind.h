@@ -43,6 +43,17 @@ const GbkText& KindName(ExperimentKind kind);
 /// trimming and no case folding. No kind for any other text.
 std::optional<ExperimentKind> kindOf(const ExperimentRecord& record);
 
+/// The parameters an experiment of a kind uses beyond ball 1's diameter and
+/// mass, which every kind shows: ball 2 in a collision, the pendulum length
+/// in a pendulum, the rail angle in Newton's second law (on the inclined rail).
+struct KindParameters {
+    bool secondBall = false;
+    bool pendulumLength = false;
+    bool railAngle = false;
+};
+
+KindParameters ParametersUsedBy(ExperimentKind kind);
+
 /// True when the record is the two-ball collision experiment.
 inline bool IsMomentum(const ExperimentRecord& record)
 {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
-#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -25,9 +24,6 @@ constexpr double kStoredResolution = 1e6;
 constexpr double kLargestValue = 1e9;
 // Parameters are stored in hundredths (0.01 g, 0.01 mm) as 32-bit integers.
 constexpr double kHundredths = 100.0;
-constexpr double kLargestParameter =
-    static_cast<double>(std::numeric_limits<std::int32_t>::max()) / kHundredths;
-constexpr double kSteepestAngle = 90.0;
 
 // --- Text ------------------------------------------------------------------
 
@@ -342,8 +338,9 @@ std::optional<ImportRefusal> ApplyParameter(const std::optional<double>& value, 
 {
     if (!value)
         return std::nullopt;
-    if (!std::isfinite(*value) || *value < 0.0 || *value > kLargestParameter)
-        return ImportRefusal{0, PrintfText("%s必须在 0 到 %.2f 之间", what, kLargestParameter)};
+    if (!std::isfinite(*value) || *value < 0.0 || *value > kLargestImportParameter)
+        return ImportRefusal{0,
+                             PrintfText("%s必须在 0 到 %.2f 之间", what, kLargestImportParameter)};
     stored = static_cast<std::int32_t>(std::lround(*value * kHundredths));
     return std::nullopt;
 }
@@ -369,7 +366,8 @@ std::optional<ImportRefusal> ApplyOptions(const ImportOptions& options, Experime
             return refusal;
     if (options.angleDegrees) {
         const double degrees = *options.angleDegrees;
-        if (!std::isfinite(degrees) || degrees <= -kSteepestAngle || degrees >= kSteepestAngle)
+        if (!std::isfinite(degrees) || degrees <= -kImportAngleLimit ||
+            degrees >= kImportAngleLimit)
             return ImportRefusal{0, "导轨倾角(度)必须在 -90 到 90 之间"};
         record.railAngle = degrees * std::numbers::pi / 180.0;
     }
@@ -636,6 +634,21 @@ bool StartsWithDataFileKey(std::string_view text)
 }
 
 } // namespace
+
+ImportOptions KeepUsedParameters(ImportOptions options)
+{
+    const KindParameters used =
+        ParametersUsedBy(options.kind.value_or(ExperimentKind::OtherExperiment));
+    if (!used.secondBall) {
+        options.massGrams2.reset();
+        options.diameterMm2.reset();
+    }
+    if (!used.pendulumLength)
+        options.lengthMm.reset();
+    if (!used.railAngle)
+        options.angleDegrees.reset();
+    return options;
+}
 
 std::string RefusalText(const ImportRefusal& refusal)
 {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,15 @@ namespace quendral {
 
 /// Most sample rows an import accepts.
 inline constexpr std::int32_t kMaxImportRows = 10'000'000;
+
+/// The largest ball mass (g), ball diameter or pendulum length (mm) an
+/// import accepts, the smallest being 0: a data file stores them in
+/// hundredths as 32-bit integers.
+inline constexpr double kLargestImportParameter =
+    static_cast<double>(std::numeric_limits<std::int32_t>::max()) / 100.0;
+
+/// An imported rail angle lies strictly between minus and plus this many degrees.
+inline constexpr double kImportAngleLimit = 90.0;
 
 /// The two layouts a CSV import understands.
 enum class CsvLayout {
@@ -36,7 +46,13 @@ struct ImportOptions {
     std::optional<double> diameterMm2;
     std::optional<double> lengthMm;
     std::optional<double> angleDegrees;
+
+    friend bool operator==(const ImportOptions&, const ImportOptions&) = default;
 };
+
+/// `options` without the parameters that its kind (其他实验 when unset) does
+/// not use (ParametersUsedBy()); ball 1's are always kept.
+ImportOptions KeepUsedParameters(ImportOptions options);
 
 /// Why an input was refused.
 struct ImportRefusal {

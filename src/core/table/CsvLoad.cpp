@@ -4,19 +4,9 @@
 #include "data/GbkText.h"
 #include "table/RawDataExport.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace quendral {
-
-bool IsCsvPath(const std::filesystem::path& path)
-{
-    std::string extension = path.extension().string();
-    std::ranges::transform(extension, extension.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".csv";
-}
 
 std::variant<LoadResult, ImportRefusal> LoadCsvExperiment(std::string_view bytes,
                                                           const ImportOptions& options,

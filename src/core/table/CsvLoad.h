@@ -9,9 +9,6 @@
 
 namespace quendral {
 
-/// Whether `path` names a CSV file by its extension (".csv", any case).
-bool IsCsvPath(const std::filesystem::path& path);
-
 /// Imports CSV bytes (ImportCsv()) and loads the result as a data file
 /// named `path` would be loaded, in memory: the record goes through the
 /// same text form, acceptance test and parse as a stored file, so values

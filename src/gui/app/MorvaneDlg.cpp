@@ -499,7 +499,7 @@ bool MorvaneDlg::LoadAndShow(const std::filesystem::path& path, QWidget* message
 bool MorvaneDlg::LoadFileAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
     std::optional<LoadedExperiment> loaded =
-        LoadFileWithMessages(m_services, path, m_experiment, messageOwner);
+        LoadFileWithMessages(m_services, path, m_experiment, messageOwner, m_tableChoices);
     if (!loaded)
         return false;
     m_experiment = std::move(*loaded);

@@ -6,6 +6,7 @@
 #include "charts/PaneHost.h"
 #include "data/DataPlaces.h"
 #include "data/ExperimentLoad.h"
+#include "table/CsvImport.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -169,6 +170,8 @@ private:
     QString m_makerUrl;
     SlotPlaces m_slotPlaces;
     std::filesystem::path m_loadedPath;
+    // What the user last told about a plain table: the next one starts from it.
+    ImportOptions m_tableChoices;
 
     WindowLayout m_layout;
     Settings m_settings;

@@ -1,5 +1,6 @@
 #include "LoadWithMessages.h"
 
+#include "data/DataFile.h"
 #include "data/FilePath.h"
 #include "data/LoadMessages.h"
 #include "platform/QtConversions.h"
@@ -67,20 +68,40 @@ std::optional<LoadedExperiment> LoadFileWithMessages(Services& services,
                                                      const std::filesystem::path& path,
                                                      const LoadedExperiment& previous,
                                                      QWidget* messageOwner,
-                                                     const ImportOptions& csvOptions)
+                                                     ImportOptions& tableChoices)
 {
+    const auto refused = [&](const ImportRefusal& refusal) {
+        ShowFailure(services, LoadStatus::NotAccepted,
+                    PathText(path) + QLatin1Char('\n') +
+                        QString::fromStdString(RefusalText(refusal)),
+                    messageOwner);
+    };
+
     LoadResult result;
-    if (!IsCsvPath(path)) {
+    if (IsStoredDataFile(path)) {
         result = LoadExperiment(path, previous);
     } else if (const std::optional<std::string> bytes = ReadWhole(path); !bytes) {
         result.status = LoadStatus::Missing;
     } else {
-        auto loaded = LoadCsvExperiment(*bytes, csvOptions, path, previous);
+        ImportOptions options;
+        if (DetectCsvLayout(*bytes) == CsvLayout::PlainTable) {
+            // Asked only about a table that imports: a file that is no table
+            // at all is refused at once, whatever the experiment.
+            if (auto check = ImportCsv(*bytes, options);
+                const auto* refusal = std::get_if<ImportRefusal>(&check)) {
+                refused(*refusal);
+                return std::nullopt;
+            }
+            const std::optional<ImportOptions> answer = services.AskImportOptions(
+                messageOwner, QString::fromStdString(PathToUtf8(path.filename())), tableChoices);
+            if (!answer)
+                return std::nullopt;
+            tableChoices = *answer;
+            options = KeepUsedParameters(*answer);
+        }
+        auto loaded = LoadCsvExperiment(*bytes, options, path, previous);
         if (const auto* refusal = std::get_if<ImportRefusal>(&loaded)) {
-            ShowFailure(services, LoadStatus::NotAccepted,
-                        PathText(path) + QLatin1Char('\n') +
-                            QString::fromStdString(RefusalText(*refusal)),
-                        messageOwner);
+            refused(*refusal);
             return std::nullopt;
         }
         result = std::move(std::get<LoadResult>(loaded));

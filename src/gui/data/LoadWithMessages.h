@@ -23,13 +23,17 @@ std::optional<LoadedExperiment> LoadWithMessages(Services& services,
                                                  QWidget* messageOwner);
 
 /// The same for a file the user named (opened, dropped or given on the
-/// command line): each message has the file's path on a second line. A CSV
-/// file (by its extension) is imported in memory with `csvOptions`; a CSV
-/// that is refused counts as damaged, the reason on a third line.
+/// command line): each message has the file's path on a second line. A file
+/// that starts as a stored data file loads as one; any other is imported in
+/// memory as a table of measurements. For a plain table, which cannot tell
+/// its experiment, the user is asked first, starting from `tableChoices`,
+/// which keep the answer for the next question; cancelling loads nothing and
+/// shows nothing. A table that is refused counts as damaged, the reason on a
+/// third line.
 std::optional<LoadedExperiment> LoadFileWithMessages(Services& services,
                                                      const std::filesystem::path& path,
                                                      const LoadedExperiment& previous,
                                                      QWidget* messageOwner,
-                                                     const ImportOptions& csvOptions = {});
+                                                     ImportOptions& tableChoices);
 
 } // namespace quendral

@@ -403,6 +403,37 @@ TEST_F(DataFileOnDisk, PlainOrEmptyFilesFailTheAcceptanceTest)
     }
 }
 
+// A file the user names is told apart by its first bytes, not its name: only
+// the scrambled key and its ':' make a stored data file.
+TEST_F(DataFileOnDisk, StoredDataFilesAreKnownByTheirFirstBytes)
+{
+    const auto stored = [](const char* utf8) {
+        std::string bytes = GbkText::FromUtf8(utf8).bytes();
+        ScrambleBytes(bytes);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool storedDataFile;
+    } cases[] = {
+        {"stored data file", stored("数据文件:mine.txt\r\n学校:一中\r\n"), true},
+        {"stored key and colon alone", stored("数据文件:"), true},
+        {"stored key without colon", stored("数据文件"), false},
+        {"stored other first key", stored("数据:mine.txt\r\n"), false},
+        {"plain data file", GbkText::FromUtf8("数据文件:mine.txt\r\n").bytes(), false},
+        {"raw-data export", GbkText::FromUtf8("数据文件:C:\\a.txt\r\n序号,时间").bytes(), false},
+        {"tab-separated table", "t/s\tx/m\n0\t0.1\n", false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StartsAsStoredDataFile(c.bytes), c.storedDataFile);
+        EXPECT_EQ(IsStoredDataFile(Write("named.txt", c.bytes)), c.storedDataFile);
+    }
+    EXPECT_FALSE(IsStoredDataFile(m_dir / "absent.txt"));
+}
+
 TEST_F(DataFileOnDisk, MissingFileIsReported)
 {
     DataLines lines = SplitLines("left from before");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,44 @@ TEST(CsvImport, OptionsFillTheParameters)
     // Header texts the user did not give stay empty.
     EXPECT_TRUE(record.school.empty());
     EXPECT_TRUE(record.ballText.empty());
+}
+
+// Ball 1 counts for every kind; ball 2, the pendulum length and the rail
+// angle only for the kind whose analysis uses them.
+TEST(CsvImport, OnlyTheParametersOfTheKindAreKept)
+{
+    ImportOptions all;
+    all.massGrams1 = 1.0;
+    all.diameterMm1 = 2.0;
+    all.massGrams2 = 3.0;
+    all.diameterMm2 = 4.0;
+    all.lengthMm = 5.0;
+    all.angleDegrees = 6.0;
+    const struct {
+        std::optional<ExperimentKind> kind;
+        bool secondBall;
+        bool length;
+        bool angle;
+    } cases[] = {
+        {std::nullopt, false, false, false},
+        {ExperimentKind::FreeFall, false, false, false},
+        {ExperimentKind::EnergyConservation, false, false, false},
+        {ExperimentKind::MomentumConservation, true, false, false},
+        {ExperimentKind::Pendulum, false, true, false},
+        {ExperimentKind::NewtonSecondLaw, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind ? KindNameUtf8(*c.kind) : "unset");
+        all.kind = c.kind;
+        const ImportOptions kept = KeepUsedParameters(all);
+        EXPECT_EQ(kept.kind, c.kind);
+        EXPECT_EQ(kept.massGrams1, 1.0);
+        EXPECT_EQ(kept.diameterMm1, 2.0);
+        EXPECT_EQ(kept.massGrams2.has_value(), c.secondBall);
+        EXPECT_EQ(kept.diameterMm2.has_value(), c.secondBall);
+        EXPECT_EQ(kept.lengthMm.has_value(), c.length);
+        EXPECT_EQ(kept.angleDegrees.has_value(), c.angle);
+    }
 }
 
 // The program's own export comes back whole, also after a spreadsheet has

@@ -12,6 +12,7 @@
 #include "colour/SetTwoColorDlg.h"
 #include "data/SelectDataDlg.h"
 #include "platform/Fonts.h"
+#include "table/RawDataExport.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -32,6 +33,7 @@
 #include <clocale>
 #include <cmath>
 #include <fstream>
+#include <numbers>
 
 using namespace quendral;
 using namespace quendral::testing;
@@ -653,19 +655,110 @@ private slots:
         auto window = ShowWindow();
         QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
 
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
-        const QPoint centre = window->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        enter.setAccepted(false);
-        QCoreApplication::sendEvent(window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window.get(), &drop);
+        QVERIFY(DropFile(*window, path));
 
         CheckRecord(*window, samples == 0 ? 40 : samples);
         CheckMessage(message, path);
         QCOMPARE(analyses.count(), 0);
+    }
+
+    void plainTableAsksForTheExperiment_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("answered"); // when asked: the answer below, else cancelled
+        QTest::addColumn<int>("samples");   // 40: the record left as it was
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // empty: none
+        const QByteArray table("t (s),x (cm)\n0,10\n0.01,10.5\n0.02,12\n");
+        QTest::newRow("plain table answered")
+            << QStringLiteral("table.csv") << table << true << true << 3
+            << QStringLiteral("牛顿第二定律实验") << QString();
+        QTest::newRow("plain table cancelled")
+            << QStringLiteral("table.csv") << table << true << false << 40
+            << QStringLiteral("单摆运动实验") << QString();
+        QTest::newRow("tab-separated txt table")
+            << QStringLiteral("video.txt")
+            << QByteArray("t/s\tx/m\n0\t0,1\n0,01\t0,12\n0,02\t0,15\n0,03\t0,2\n") << true << true
+            << 4 << QStringLiteral("牛顿第二定律实验") << QString();
+        QTest::newRow("no table at all")
+            << QStringLiteral("photo.txt") << QByteArray("\x89PNG\r\n\x1a\n", 8) << false << false
+            << 40 << QStringLiteral("单摆运动实验")
+            << QStringLiteral("数据文件遭到破坏,请重新下载!");
+
+        ExperimentRecord exported;
+        exported.experimentName = GbkText::FromUtf8("自由落体运动实验");
+        exported.ballMass1 = 1000;
+        exported.sampleCount = 5;
+        exported.time = {0.0, 0.01, 0.02, 0.03, 0.04};
+        exported.disp1 = {0.1, 0.1, 0.102, 0.104, 0.108};
+        exported.disp2.assign(5, 0.0);
+        QTest::newRow("raw-data export")
+            << QStringLiteral("export.csv")
+            << QByteArray::fromStdString(FormatRawDataFile(exported, GbkText("a.txt"))) << false
+            << false << 5 << QStringLiteral("自由落体运动实验") << QString();
+    }
+
+    // A plain table cannot tell its experiment: the user is asked (the file
+    // named) before it loads, and the answer's kind and the parameters that
+    // kind uses reach the record. Cancelling changes nothing and says nothing;
+    // the program's own export carries its experiment and a file that is no
+    // table is refused: neither is asked about.
+    void plainTableAsksForTheExperiment()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, asked);
+        QFETCH(bool, answered);
+        QFETCH(int, samples);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        FillStartupSlots("单摆运动实验");
+        const std::filesystem::path path = Dir() / fileName.toStdString();
+        std::ofstream(path, std::ios::binary) << contents.toStdString();
+        auto window = ShowWindow();
+        const QImage before = window->distancePane()->canvas();
+        m_services.importAnswers.push_back(answered ? NewtonAnswer()
+                                                    : std::optional<ImportOptions>());
+
+        QVERIFY(DropFile(*window, path));
+
+        CheckMessage(message, path);
+        QCOMPARE(m_services.importQuestions.size(), size_t(asked ? 1 : 0));
+        if (asked)
+            QCOMPARE(m_services.importQuestions[0].fileName, fileName);
+        const ExperimentRecord& record = window->Record();
+        QCOMPARE(record.sampleCount, samples);
+        QCOMPARE(QString::fromStdString(ToUtf8(record.experimentName)), kind);
+        if (asked && answered) {
+            QCOMPARE(record.ballMass1, 3250);
+            QCOMPARE(record.ballDiameter1, 1950);
+            QCOMPARE(record.pendulumLength, 0); // not used by this kind
+            QVERIFY(std::abs(record.railAngle * 180 / std::numbers::pi - 12.5) < 1e-6);
+            QVERIFY(std::abs(record.disp1[1] - (fileName.endsWith(".txt") ? 0.12 : 0.105)) < 1e-9);
+        }
+        if (samples == 40) {
+            QCOMPARE(window->summaryLabel()->text(), QString::fromUtf8(kPendulumSummary));
+            QCOMPARE(window->distancePane()->canvas(), before);
+        }
+    }
+
+    // The next question starts from the last answer, the values its kind did
+    // not use included.
+    void tableChoicesCarryToTheNextQuestion()
+    {
+        FillStartupSlots("单摆运动实验");
+        const std::filesystem::path path = Dir() / "table.csv";
+        std::ofstream(path, std::ios::binary) << "0,0.1\n0.01,0.12\n";
+        auto window = ShowWindow();
+        m_services.importAnswers = {NewtonAnswer(), std::nullopt};
+        QVERIFY(DropFile(*window, path));
+        QVERIFY(DropFile(*window, path));
+        QCOMPARE(m_services.importQuestions.size(), size_t(2));
+        QVERIFY(m_services.importQuestions[0].initial == ImportOptions{});
+        QVERIFY(m_services.importQuestions[1].initial == NewtonAnswer());
+        QCOMPARE(window->Record().sampleCount, 2);
     }
 
     void webAddressIsNotTakenForADrop()
@@ -763,6 +856,38 @@ private slots:
 private:
     std::filesystem::path Dir() const { return m_dir->path().toStdString(); }
 
+    // Drags a local file onto the window and drops it; false when the window
+    // does not take it.
+    static bool DropFile(MorvaneDlg& window, const std::filesystem::path& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
+        const QPoint centre = window.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QCoreApplication::sendEvent(&window, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        return true;
+    }
+
+    // Every value set, as the dialog gives them: Newton's second law, which
+    // uses ball 1 and the rail angle but neither ball 2 nor a pendulum length.
+    static ImportOptions NewtonAnswer()
+    {
+        ImportOptions answer;
+        answer.kind = ExperimentKind::NewtonSecondLaw;
+        answer.massGrams1 = 32.5;
+        answer.diameterMm1 = 19.5;
+        answer.massGrams2 = 7.0;
+        answer.diameterMm2 = 8.0;
+        answer.lengthMm = 812.34;
+        answer.angleDegrees = 12.5;
+        return answer;
+    }
+
     // A file named by the user: a good one, one that is not there, one whose
     // first line is wrong, and a plain CSV table imported in memory.
     void namedFileCases()
@@ -795,6 +920,8 @@ private:
             return Dir() / "nowhere.txt";
         const std::filesystem::path path = Dir() / "named" / fileName.toStdString();
         std::filesystem::create_directories(path.parent_path());
+        // A plain table is taken with the defaults: 其他实验, no parameters.
+        m_services.importAnswers.push_back(ImportOptions{});
         const QString stored = QStringLiteral("stored:");
         if (contents.startsWith(stored)) {
             WriteStoredFile(path, DataFileText("能量守恒定律实验", "木球", 40,

@@ -58,6 +58,11 @@ public:
     {
         return recorded.GetOpenFileName(owner, filters, startDir);
     }
+    std::optional<ImportOptions> AskImportOptions(QWidget* owner, const QString& fileName,
+                                                  const ImportOptions& initial) override
+    {
+        return recorded.AskImportOptions(owner, fileName, initial);
+    }
     std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) override
     {
         return recorded.PickColour(owner, initial);

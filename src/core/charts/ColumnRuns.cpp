@@ -13,10 +13,12 @@ std::optional<std::vector<ColumnRun>> MapColumnRuns(const double* times, int cou
         if (!dx)
             return std::nullopt;
         const int x = originX + *dx;
-        if (runs.empty() || runs.back().x != x)
-            runs.push_back({i, i + 1, x});
-        else
+        if (runs.empty() || runs.back().x != x) {
+            runs.push_back({i, i + 1, x, true});
+        } else {
+            runs.back().rising = runs.back().rising && times[i] >= times[i - 1];
             runs.back().end = i + 1;
+        }
     }
     return runs;
 }

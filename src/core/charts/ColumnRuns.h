@@ -16,6 +16,8 @@ struct ColumnRun {
     int begin = 0;
     int end = 0;
     int x = 0;
+    /// The run's times never fall.
+    bool rising = true;
 };
 
 /// The samples of a chart split into column runs, x = originX + the scaled
@@ -66,10 +68,67 @@ template <typename ValueAt>
 void AppendColumnPoints(const ColumnRun& run, const ValueAt& valueAt, const ValueRows& rows,
                         std::vector<Point>& out);
 
+/// AppendColumnPoints for a run whose values never rise or never fall and are
+/// never NaN: rows change one way only, so the kept points are the run's
+/// ends and where its second row starts and its next-to-last row starts,
+/// each found by bisection.
+template <typename ValueAt>
+void AppendMonotoneColumnPoints(const ColumnRun& run, const ValueAt& valueAt, const ValueRows& rows,
+                                std::vector<Point>& out)
+{
+    const int first = run.begin;
+    const int last = run.end - 1;
+    const int firstRow = rows(valueAt(first));
+    const int lastRow = rows(valueAt(last));
+    // The first index in [from, to] whose row is not `row`, where rows off
+    // `row` form a tail of it; to + 1 when there is none.
+    const auto firstOff = [&](int from, int to, int row) {
+        int low = from;
+        int high = to + 1;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (rows(valueAt(middle)) != row)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    const int start1 = firstOff(first + 1, last, firstRow);
+    if (start1 > last) {
+        out.push_back({run.x, firstRow});
+        return;
+    }
+    // The last sample off the last row: rows on it form a tail of the run.
+    int low = first;
+    int high = last;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (rows(valueAt(middle)) == lastRow)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const int endPenultimate = low - 1;
+    out.push_back({run.x, firstRow});
+    if (endPenultimate < start1) {
+        out.push_back({run.x, lastRow});
+        return;
+    }
+    const int row1 = rows(valueAt(start1));
+    const int penultimateRow = rows(valueAt(endPenultimate));
+    out.push_back({run.x, row1});
+    // Rows never come back, so one row is one element.
+    if (penultimateRow != row1)
+        out.push_back({run.x, penultimateRow});
+    out.push_back({run.x, lastRow});
+}
+
 /// The points CurvePolyline keeps of a whole curve, run by run, into `out`
-/// (emptied first). False when a run whose values are all NaN lay between
-/// two runs of one column (times that go back): the line would join those
-/// two into one, so such a curve must be drawn sample by sample.
+/// (emptied first). A curve whose values can say that they never rise or
+/// never fall over a run (valueAt.MonotoneOver(run)) is bisected there. False when a run whose
+/// values are all NaN lay between two runs of one column (times that go back): the line would join
+/// those two into one, so such a curve must be drawn sample by sample.
 template <typename ValueAt>
 bool KeptCurvePoints(const std::vector<ColumnRun>& runs, const ValueAt& valueAt,
                      const ValueRows& rows, std::vector<Point>& out)
@@ -78,7 +137,13 @@ bool KeptCurvePoints(const std::vector<ColumnRun>& runs, const ValueAt& valueAt,
     for (const ColumnRun& run : runs) {
         const std::size_t before = out.size();
         const bool sameColumn = before > 0 && out.back().x == run.x;
-        AppendColumnPoints(run, valueAt, rows, out);
+        bool monotone = false;
+        if constexpr (requires { valueAt.MonotoneOver(run); })
+            monotone = valueAt.MonotoneOver(run);
+        if (monotone)
+            AppendMonotoneColumnPoints(run, valueAt, rows, out);
+        else
+            AppendColumnPoints(run, valueAt, rows, out);
         if (sameColumn && out.size() > before)
             return false;
     }

@@ -93,6 +93,8 @@ struct FittedValues {
     double switchTime = 0.0;
     double factor = 1.0;
     const double* times = nullptr;
+    // The times never fall (see TimesNeverFall).
+    bool timesRise = false;
 
     double operator()(int i) const
     {
@@ -104,11 +106,53 @@ struct FittedValues {
         fit.c2 = early ? before.c2 : after.c2;
         return factor * (velocity ? FittedVelocity(fit, t) : FittedDisplacement(fit, t));
     }
+
+    // A velocity is a line in t within each fit, and each of its rounded
+    // steps keeps order, so over times that never fall it never turns within
+    // one fit: not over a run that crosses the switch, nor where it is not
+    // finite.
+    bool MonotoneOver(const ColumnRun& run) const
+    {
+        if (!velocity || !run.rising)
+            return false;
+        const bool early = times[run.begin] <= switchTime;
+        if (early != (times[run.end - 1] <= switchTime))
+            return false;
+        return std::isfinite((*this)(run.begin)) && std::isfinite((*this)(run.end - 1));
+    }
+
+    // The first sample of the fit after the switch, times never falling.
+    int SwitchIndex(int count) const
+    {
+        const double* const end = std::partition_point(
+            times, times + count, [this](double t) { return t <= switchTime; });
+        return static_cast<int>(end - times);
+    }
+
+    // Whether the line of a fit rises (1), falls (−1) or stays (0); NaN
+    // slopes give 2, which matches nothing.
+    int Direction(bool early) const
+    {
+        const double slope = factor * (early ? before.c2 : after.c2);
+        return std::isnan(slope) ? 2 : (slope > 0) - (slope < 0);
+    }
 };
+
+// The times of a chart's samples never fall and are finite.
+bool TimesNeverFall(const double* times, int count)
+{
+    if (count < 1 || !std::isfinite(times[0]) || !std::isfinite(times[count - 1]))
+        return false;
+    for (int i = 1; i < count; ++i) {
+        if (!(times[i] >= times[i - 1]))
+            return false;
+    }
+    return true;
+}
 
 FittedValues FittedOf(bool velocity, const ParabolaFit& fit, const double* times)
 {
-    return {velocity, fit, fit, std::numeric_limits<double>::infinity(), 1.0, times};
+    return {velocity, fit, fit, std::numeric_limits<double>::infinity(), 1.0, times, false};
 }
 
 struct SumOfValues {
@@ -147,6 +191,24 @@ void Widen(const ValueAt& values, int count, double& maximum, double& minimum)
     }
     maximum = most;
     minimum = least;
+}
+
+// A velocity over times that never fall has its extremes at the ends of each
+// fit's samples: only those are computed.
+void Widen(const FittedValues& values, int count, double& maximum, double& minimum)
+{
+    if (!values.velocity || !values.timesRise) {
+        Widen<FittedValues>(values, count, maximum, minimum);
+        return;
+    }
+    const int switchIndex = values.SwitchIndex(count);
+    for (const int i : {0, switchIndex - 1, switchIndex, count - 1}) {
+        if (i < 0 || i >= count)
+            continue;
+        const double value = values(i);
+        maximum = value > maximum ? value : maximum;
+        minimum = value < minimum ? value : minimum;
+    }
 }
 
 template <typename... ValueAt>
@@ -372,14 +434,43 @@ void PaintCollisionVelocityChart(const ChartCanvas& canvas, const Samples& sampl
 // the three), each ball's momentum computed once per sample.
 RangeWithRatio MomentumRange(int count, const BallSeries& momentum)
 {
-    double maximum = momentum.ball1(0);
+    const FittedValues& ball1 = momentum.ball1;
+    const FittedValues& ball2 = momentum.ball2;
+    double maximum = ball1(0);
     double minimum = maximum;
-    for (int i = 0; i < count; ++i) {
-        const double ball1 = momentum.ball1(i);
-        const double ball2 = momentum.ball2(i);
-        for (const double value : {ball1, ball2, ball1 + ball2}) {
+    const auto widenAt = [&](int i) {
+        const double value1 = ball1(i);
+        const double value2 = ball2(i);
+        for (const double value : {value1, value2, value1 + value2}) {
             maximum = value > maximum ? value : maximum;
             minimum = value < minimum ? value : minimum;
+        }
+    };
+    const auto widen = [&](int begin, int end, bool endsOnly) {
+        if (endsOnly && begin < end) {
+            widenAt(begin);
+            widenAt(end - 1);
+            return;
+        }
+        for (int i = begin; i < end; ++i)
+            widenAt(i);
+    };
+    if (!ball1.velocity || !ball2.velocity || !ball1.timesRise || !ball2.timesRise ||
+        !(ball1.switchTime == ball2.switchTime)) {
+        widen(0, count, false);
+    } else {
+        // Both fits switch at one sample; within a fit each ball's momentum
+        // is a line, and so is their sum when the two never go opposite
+        // ways: then the ends of the fit's samples hold the extremes.
+        const int switchIndex = ball1.SwitchIndex(count);
+        for (const bool early : {true, false}) {
+            const int begin = early ? 0 : switchIndex;
+            const int end = early ? switchIndex : count;
+            const int direction1 = ball1.Direction(early);
+            const int direction2 = ball2.Direction(early);
+            const bool sumKeepsOrder =
+                direction1 != 2 && direction2 != 2 && direction1 * direction2 >= 0;
+            widen(begin, end, sumKeepsOrder);
         }
     }
     maximum = maximum < 0 ? 0 : maximum;
@@ -410,11 +501,13 @@ void PaintCollisionCharts(const ChartCanvas& canvas, const ReportPageData& data,
     const ExperimentRecord& record = data.record;
     const FitResults& fits = data.fits;
     const Samples samples{record.time.data(), count};
+    const bool timesRise = TimesNeverFall(samples.times, count);
     const auto ballSeries = [&](bool velocity, double switch1, double switch2, double factor1,
                                 double factor2) {
-        return BallSeries{
-            {velocity, fits.ball1Before, fits.ball1After, switch1, factor1, samples.times},
-            {velocity, fits.ball2Before, fits.ball2After, switch2, factor2, samples.times}};
+        return BallSeries{{velocity, fits.ball1Before, fits.ball1After, switch1, factor1,
+                           samples.times, timesRise},
+                          {velocity, fits.ball2Before, fits.ball2After, switch2, factor2,
+                           samples.times, timesRise}};
     };
 
     PaintCollisionDisplacementChart(

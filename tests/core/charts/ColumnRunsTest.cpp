@@ -98,6 +98,39 @@ TEST(AppendColumnPoints, KeepsThePointsOfTheSampleBySampleLine)
     }
 }
 
+// A line says it never turns within a run whose times rise; bisecting such
+// runs keeps the same points.
+TEST(AppendColumnPoints, BisectsRunsOfAMonotoneCurve)
+{
+    struct Line {
+        const std::vector<double>* times;
+        double offset;
+        double slope;
+        double operator()(int i) const { return offset + slope * (*times)[i]; }
+        bool MonotoneOver(const ColumnRun& run) const { return run.rising; }
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int samples = 50 + trial * 500;
+        std::vector<double> times(samples);
+        for (int i = 0; i < samples; ++i)
+            times[i] = trial % 3 == 2 && unit(random) < 0.05 ? i * 0.001 * unit(random) : i * 0.001;
+        const Line line{&times, unit(random) - 0.5, (unit(random) - 0.5) * (trial % 5 + 0.01)};
+        std::vector<double> values(samples);
+        for (int i = 0; i < samples; ++i)
+            values[i] = line(i);
+        const double xScale = (50 + trial * 13) / times.back();
+        const double yScale = trial % 2 == 0 ? 400.0 : -900.0;
+        const auto runs = MapColumnRuns(times.data(), samples, 20, xScale);
+        ASSERT_TRUE(runs);
+        Points points;
+        ASSERT_TRUE(
+            KeptCurvePoints(*runs, line, ValueRows(kOriginY, yScale, kTop, kBottom), points));
+        ASSERT_EQ(points, SampleBySample(times, values, 20, xScale, yScale)) << "trial " << trial;
+    }
+}
+
 TEST(MapColumnRuns, SplitsWhereTheColumnChangesAndRefusesTimesWithoutPixel)
 {
     const std::vector<double> times{0.0, 0.04, 0.4, 0.45, 0.2, 1.0};

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
     libgtest-dev libbenchmark-dev
-    libxcb1-dev
+    libxcb1-dev libfontconfig-dev
     fonts-noto-cjk fonts-arphic-uming fonts-liberation
     xvfb xauth
     fonts-wqy-zenhei

@@ -3,7 +3,32 @@
 #include <QApplication>
 #include <QFont>
 
+#ifdef QUENDRAL_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace quendral {
+
+FontConfigWarmUp::FontConfigWarmUp()
+{
+#ifdef QUENDRAL_HAVE_FONTCONFIG
+    // Loading the configuration and the font caches is the larger part of
+    // the font database's first use; fontconfig initialises itself safely
+    // when two threads ask at once.
+    m_thread = std::thread([] { FcInit(); });
+#endif
+}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    Join();
+}
+
+void FontConfigWarmUp::Join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 void InstallFontSubstitutes()
 {

@@ -17,9 +17,10 @@
 namespace quendral {
 namespace {
 
-// A window manager frames a new window within a few tens of milliseconds.
-constexpr int kPollMs = 10;
-constexpr int kPolls = 30;
+// A window manager frames a new window within a few tens of milliseconds;
+// the start-up waits for it, so it is looked for often.
+constexpr int kPollMs = 2;
+constexpr int kPolls = 150;
 
 QSize& FrameSeen()
 {

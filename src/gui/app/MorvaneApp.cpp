@@ -11,8 +11,13 @@
 #include "platform/QSettingsProfile.h"
 #include "platform/Services.h"
 
-#include <QCommandLineParser>
+#include "platform/Fonts.h"
 
+#include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <clocale>
 #include <cstdio>
 
 namespace quendral {
@@ -63,6 +68,26 @@ int MorvaneApp::Run()
         window.exec();
     }
     return 0;
+}
+
+int MorvaneApp::Main(int argc, char** argv, const std::function<void(MorvaneApp&)>& beforeRun)
+{
+    FontConfigWarmUp fonts;
+    MorvaneApp app(argc, argv);
+    fonts.Join();
+    // Numbers are formatted with printf and parsed as the C library does; the
+    // user's locale must not turn decimal points into commas.
+    std::setlocale(LC_NUMERIC, "C");
+
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    InstallFontSubstitutes();
+
+    if (beforeRun)
+        beforeRun(app);
+    return app.Run();
 }
 
 } // namespace quendral

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace quendral {
 
 /// The application: runs the main window modally and ends when it closes.
@@ -18,6 +20,12 @@ public:
     /// the start-up analysis has run, and the path of the data file loaded is
     /// printed; the exit code is 0 when an experiment was loaded, else 1.
     int Run();
+
+    /// The whole program as main() runs it: the application with numbers in
+    /// the C locale, Qt's own Chinese texts and the font substitutes, then
+    /// `beforeRun` (the start-up benchmark watches the window from there),
+    /// then Run(). The exit code.
+    static int Main(int argc, char** argv, const std::function<void(MorvaneApp&)>& beforeRun = {});
 };
 
 } // namespace quendral

@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPalette>
 #include <QTimer>
 #include <QUrl>
 
@@ -95,6 +96,15 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon(QStringLiteral("app")));
     setFont(QFont(QStringLiteral("宋体"), 9));
+    // The client area looks the same whether the window is active or not:
+    // only the frame shows activation, so gaining it repaints nothing.
+    QPalette palette = this->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        palette.setBrush(QPalette::Inactive, colourRole,
+                         palette.brush(QPalette::Active, colourRole));
+    }
+    setPalette(palette);
     // Moves over the free client area drive the splitter cursors.
     setMouseTracking(true);
 
@@ -158,7 +168,7 @@ void MorvaneDlg::ApplyPaneColours()
         colours.curveColour = m_settings.colorSlots[first + ColorSlots::kCurveOffset];
         colours.backgroundColour = m_settings.colorSlots[first + ColorSlots::kBackgroundOffset];
         colours.axisColour = m_settings.colorSlots[first + ColorSlots::kAxisOffset];
-        Pane(pane)->SetColours(colours);
+        Pane(pane)->PresetColours(colours);
     }
 }
 
@@ -308,6 +318,10 @@ void MorvaneDlg::showEvent(QShowEvent* event)
     if (m_placedOnScreen)
         return;
     m_placedOnScreen = true;
+    // The first frame shown is the analysed one: a frame of the charts alone
+    // would be painted over 10 ms later, and the window system would have
+    // to take both.
+    setUpdatesEnabled(false);
     WhenFramed(this, [this](QSize frame) { PlaceOnScreen(frame); });
 }
 
@@ -319,6 +333,11 @@ void MorvaneDlg::PlaceOnScreen(QSize frame)
     resize(QSize(kOuterWidth, kOuterHeight) - frame);
     move(0, 0);
     QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
+    // The charts the analysis draws over are drawn while it waits.
+    for (ChartPane* pane : {static_cast<ChartPane*>(m_distancePane),
+                            static_cast<ChartPane*>(m_velocityPane),
+                            static_cast<ChartPane*>(m_accelerPane)})
+        pane->RedrawIfStale();
 }
 
 bool MorvaneDlg::IsPaneMaximised(PaneId pane) const
@@ -548,6 +567,7 @@ void MorvaneDlg::ShowLoadedExperiment()
 void MorvaneDlg::OnStartupTimer()
 {
     RunKindDispatch();
+    setUpdatesEnabled(true);
     m_exitButton->setFocus();
     emit startupFinished();
 }

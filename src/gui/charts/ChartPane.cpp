@@ -41,6 +41,12 @@ void ChartPane::SetColours(const PaneColours& colours)
     Redraw();
 }
 
+void ChartPane::PresetColours(const PaneColours& colours)
+{
+    m_colours = colours;
+    Invalidate();
+}
+
 void ChartPane::Invalidate()
 {
     m_stale = true;
@@ -67,6 +73,12 @@ QRect ChartPane::VisibleClientRect() const
 
 void ChartPane::Redraw()
 {
+    DrawCanvas();
+    update();
+}
+
+void ChartPane::DrawCanvas()
+{
     const QSize client = clientSize();
     const QRect visible = VisibleClientRect();
     if (m_canvas.size() != visible.size())
@@ -80,12 +92,16 @@ void ChartPane::Redraw()
         QtSurface surface(painter);
         PaintChart(surface, Rect{0, 0, client.width(), client.height()});
     }
-    update();
+}
+
+bool ChartPane::IsStale() const
+{
+    return m_stale || m_drawnClientSize != clientSize() || m_canvasRect != VisibleClientRect();
 }
 
 void ChartPane::RedrawIfStale()
 {
-    if (m_stale || m_drawnClientSize != clientSize() || m_canvasRect != VisibleClientRect())
+    if (IsStale())
         Redraw();
 }
 
@@ -151,7 +167,9 @@ QAction* ChartPane::AddCommand(QMenu& menu, const QString& text, int command,
 
 void ChartPane::paintEvent(QPaintEvent* event)
 {
-    RedrawIfStale();
+    // Drawn for this paint: asking for another would paint the pane twice.
+    if (IsStale())
+        DrawCanvas();
     QPainter painter(this);
     painter.setPen(QColor(kBorderColour));
     painter.setBrush(Qt::NoBrush);

@@ -38,6 +38,9 @@ public:
     /// Takes new colours (from the colour slots or the colour dialog) and
     /// redraws the canvas.
     void SetColours(const PaneColours& colours);
+    /// Takes the colours of a pane not yet laid out: drawn once it is
+    /// painted or drawn over, at the size it has then.
+    void PresetColours(const PaneColours& colours);
 
     /// Marks the canvas stale; it is redrawn from the record before it is next
     /// shown or drawn over. Call after a load or anything else that changes
@@ -45,6 +48,9 @@ public:
     void Invalidate();
     /// Redraws the canvas from the record at once and schedules its display.
     void Redraw();
+    /// Redraws the canvas when it no longer matches the pane's size, place
+    /// or contents.
+    void RedrawIfStale();
 
     /// Runs `draw` on a surface over the canvas (a pending redraw happens
     /// first), then schedules the display. For grid and analysis overlays.
@@ -120,13 +126,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A pane looks the same with and without the focus: gaining or losing
+    // it repaints nothing.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     PaneGeometry m_geometry;
 
 private:
-    void RedrawIfStale();
+    // The canvas no longer matches the pane's size, place or contents.
+    bool IsStale() const;
+    // Draws the chart on the canvas without asking for a paint.
+    void DrawCanvas();
 
     PaneHost& m_host;
     PaneId m_pane;

@@ -548,6 +548,31 @@ private slots:
         QCOMPARE(analyses.count(), 0); // no analysis runs by itself after a selection
     }
 
+    // The first frame of the panes already shows the start-up analysis: the
+    // charts alone are never painted first.
+    void startupPaintsTheAnalysedPanesFirst()
+    {
+        FillStartupSlots("单摆运动实验");
+        auto window = std::make_unique<MorvaneDlg>(Environment());
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        struct FirstPaint : QObject {
+            const QSignalSpy* analyses = nullptr;
+            int paints = 0;
+            int analysedAtFirstPaint = -1;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint && paints++ == 0)
+                    analysedAtFirstPaint = static_cast<int>(analyses->count());
+                return false;
+            }
+        } watch;
+        watch.analyses = &analyses;
+        window->distancePane()->installEventFilter(&watch);
+        window->show();
+        QTRY_VERIFY(watch.paints > 0);
+        QCOMPARE(watch.analysedAtFirstPaint, 1);
+    }
+
     void startupFile_data() { namedFileCases(); }
 
     // `quendral FILE`: the file replaces the random slot and is analysed as

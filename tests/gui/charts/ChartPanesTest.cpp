@@ -108,6 +108,7 @@ private slots:
     void canvasHoldsOnlyWhatTheWindowShows();
     void overlaysLastUntilTheNextRedraw();
     void paneShownAgainByTheLayoutIsRedrawn();
+    void paneIsPaintedOncePerChangeAndNotForFocus();
 };
 
 void ChartPanesTest::doubleClickTogglesThePanesEnlargedFlag_data()
@@ -442,6 +443,49 @@ void ChartPanesTest::paneShownAgainByTheLayoutIsRedrawn()
     pane.DrawGrid();
     pane.repaint();
     QVERIFY(CountPixels(pane.grab().toImage(), kGridRgb) > 100);
+}
+
+void ChartPanesTest::paneIsPaintedOncePerChangeAndNotForFocus()
+{
+    // A pane that draws its canvas while painting must not ask for another
+    // paint; the focus changes nothing it shows.
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 50);
+    QWidget window;
+    window.resize(420, 300);
+    VelocityRichEdit pane(host, &window);
+    pane.setFocusPolicy(Qt::StrongFocus);
+    pane.setGeometry(0, 0, 405, 294);
+    pane.PresetColours(kColours);
+    pane.installEventFilter(&count);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // No second paint comes within a tenth of a second of the first.
+    const auto paintsAgain = [&count] {
+        return QTest::qWaitFor([&count] { return count.paints > 1; }, 100);
+    };
+    QTRY_VERIFY(count.paints >= 1);
+    QVERIFY(!paintsAgain());
+
+    count.paints = 0;
+    pane.resize(300, 200);
+    QTRY_VERIFY(count.paints >= 1);
+    QVERIFY(!paintsAgain());
+    QCOMPARE(pane.canvas().size(), QSize(298, 198));
+
+    count.paints = 0;
+    pane.setFocus();
+    QTRY_VERIFY(pane.hasFocus());
+    pane.clearFocus();
+    QVERIFY(!QTest::qWaitFor([&count] { return count.paints > 0; }, 100));
 }
 
 QTEST_MAIN(ChartPanesTest)

@@ -38,7 +38,8 @@ TableCells TableCells::FromList(const ResultList& list, int rows)
     TableCells cells;
     cells.m_rows = std::clamp(rows, 0, list.rowCount());
     cells.m_columns = list.valueColumns();
-    cells.m_numbers.resize(static_cast<std::size_t>(cells.m_rows) * cells.m_columns);
+    cells.m_numbers =
+        AllocateLargeDoubles(static_cast<std::size_t>(cells.m_rows) * cells.m_columns);
     double* out = cells.m_numbers.data();
     for (int column = 0; column < cells.m_columns; ++column) {
         for (int row = 0; row < cells.m_rows; ++row)
@@ -51,7 +52,7 @@ double TableCells::Number(int row, int column) const
 {
     if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
         return 0.0;
-    return m_numbers[static_cast<std::size_t>(column) * m_rows + row];
+    return m_numbers.data()[static_cast<std::size_t>(column) * m_rows + row];
 }
 
 std::string TableCells::Text(int row, int column) const

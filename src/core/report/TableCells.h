@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LargeBuffer.h"
 #include "report/ResultList.h"
 
 #include <string>
@@ -42,7 +43,9 @@ public:
 private:
     int m_rows = 0;
     int m_columns = 0;
-    std::vector<double> m_numbers;
+    // Filled whole by FromList (never zeroed first), in large pages where
+    // the table is large.
+    LargeDoubles m_numbers;
 };
 
 } // namespace quendral

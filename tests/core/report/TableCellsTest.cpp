@@ -71,6 +71,27 @@ TEST(TableCells, HoldTheListTextsWithoutTheSampleNumber)
     EXPECT_EQ(cells.Number(2, 1), 0.323457);
 }
 
+// A table of megabytes lies in memory of its own (large pages where the
+// system has them); every cell of it still reads back as the list's text.
+TEST(TableCells, LongTableHoldsEveryRow)
+{
+    const int rows = 150000; // 6 MB of numbers
+    const ExperimentRecord record = testing::MakeRecord(
+        "自由落体运动实验", rows, 0.001, [](double t) { return 0.05 + 4.9 * t * t; });
+    FitResults fits;
+    fits.parabola = ParabolaFit{0.05, 0.0, 4.9, false};
+    const ResultList list(record, fits, "抛物线拟合");
+
+    const TableCells cells = TableCells::FromList(list, list.rowCount());
+    ASSERT_EQ(cells.rows(), rows);
+    for (int row = 0; row < rows; row += 997) {
+        for (int column = 0; column < cells.columns(); ++column)
+            ASSERT_EQ(cells.Number(row, column), ThroughText(list.Value(row, column)))
+                << row << "," << column;
+    }
+    EXPECT_EQ(cells.Column(4)[rows - 1], ThroughText(list.Value(rows - 1, 4)));
+}
+
 TEST(TableCells, OnlyTheRowsFilledAndEmptyOutside)
 {
     const ExperimentRecord record =

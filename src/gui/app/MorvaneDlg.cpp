@@ -334,9 +334,9 @@ void MorvaneDlg::PlaceOnScreen(QSize frame)
     move(0, 0);
     QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
     // The charts the analysis draws over are drawn while it waits.
-    for (ChartPane* pane : {static_cast<ChartPane*>(m_distancePane),
-                            static_cast<ChartPane*>(m_velocityPane),
-                            static_cast<ChartPane*>(m_accelerPane)})
+    for (ChartPane* pane :
+         {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
+          static_cast<ChartPane*>(m_accelerPane)})
         pane->RedrawIfStale();
 }
 
@@ -505,20 +505,18 @@ void MorvaneDlg::LoadStartupExperiment(const std::filesystem::path& startupFile)
 
 bool MorvaneDlg::LoadAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
-    std::optional<LoadedExperiment> loaded =
-        LoadWithMessages(m_services, path, m_experiment, messageOwner);
-    if (!loaded)
-        return false;
-    m_experiment = std::move(*loaded);
-    m_loadedPath = path;
-    ShowLoadedExperiment();
-    return true;
+    return ShowIfLoaded(LoadWithMessages(m_services, path, m_experiment, messageOwner), path);
 }
 
 bool MorvaneDlg::LoadFileAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
-    std::optional<LoadedExperiment> loaded =
-        LoadFileWithMessages(m_services, path, m_experiment, messageOwner, m_tableChoices);
+    return ShowIfLoaded(
+        LoadFileWithMessages(m_services, path, m_experiment, messageOwner, m_tableChoices), path);
+}
+
+bool MorvaneDlg::ShowIfLoaded(std::optional<LoadedExperiment> loaded,
+                              const std::filesystem::path& path)
+{
     if (!loaded)
         return false;
     m_experiment = std::move(*loaded);

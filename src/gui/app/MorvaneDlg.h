@@ -157,6 +157,9 @@ private:
     /// experiment and shows it; a failure is told to the user in a message
     /// owned by `messageOwner` and leaves the experiment as it was.
     bool LoadAndShow(const std::filesystem::path& path, QWidget* messageOwner);
+    /// Makes a loaded experiment (from `path`) the window's and shows it;
+    /// false, and nothing changed, when there is none.
+    bool ShowIfLoaded(std::optional<LoadedExperiment> loaded, const std::filesystem::path& path);
     void OnStartupTimer();
     void ShowLoadedExperiment();
     void ApplyPaneColours();

@@ -22,6 +22,18 @@ double Mean(const double* values, int count)
     return sum / count;
 }
 
+// Σ (values[i] − fitted(times[i]))².
+template <typename Fitted>
+double ResidualSquares(const double* values, const double* times, int count, const Fitted& fitted)
+{
+    double sum = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double r = values[i] - fitted(times[i]);
+        sum += r * r;
+    }
+    return sum;
+}
+
 // The standard error of a coefficient from the residual variance and its
 // diagonal element of the inverted normal matrix.
 double StandardError(double residualVariance, double inverseDiagonal)
@@ -50,11 +62,8 @@ LineStatistics ComputeLineStatistics(const LineFit& fit, const double* values, c
     LineStatistics stats{kNotANumber, kNotANumber, kNotANumber};
     if (fit.failed || count < 1)
         return stats;
-    double residualSquares = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double r = values[i] - (fit.intercept + fit.slope * times[i]);
-        residualSquares += r * r;
-    }
+    const double residualSquares = ResidualSquares(
+        values, times, count, [&fit](double t) { return fit.intercept + fit.slope * t; });
     stats.rSquared = DeterminationCoefficient(values, count, residualSquares);
     if (count <= kLineCoefficients)
         return stats;
@@ -75,11 +84,8 @@ ParabolaStatistics ComputeParabolaStatistics(const ParabolaFit& fit, const doubl
     ParabolaStatistics stats{kNotANumber, kNotANumber, kNotANumber, kNotANumber};
     if (fit.failed || count < 1)
         return stats;
-    double residualSquares = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double r = values[i] - FittedDisplacement(fit, times[i]);
-        residualSquares += r * r;
-    }
+    const double residualSquares = ResidualSquares(
+        values, times, count, [&fit](double t) { return FittedDisplacement(fit, t); });
     stats.rSquared = DeterminationCoefficient(values, count, residualSquares);
     if (count <= kParabolaCoefficients)
         return stats;

@@ -80,36 +80,28 @@ void AppendMonotoneColumnPoints(const ColumnRun& run, const ValueAt& valueAt, co
     const int last = run.end - 1;
     const int firstRow = rows(valueAt(first));
     const int lastRow = rows(valueAt(last));
-    // The first index in [from, to] whose row is not `row`, where rows off
-    // `row` form a tail of it; to + 1 when there is none.
-    const auto firstOff = [&](int from, int to, int row) {
+    // Rows change one way only, so the samples on the first row form a head
+    // of the run and those on the last row a tail.
+    const auto firstWhere = [](int from, int to, const auto& holds) {
         int low = from;
-        int high = to + 1;
+        int high = to;
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            if (rows(valueAt(middle)) != row)
+            if (holds(middle))
                 high = middle;
             else
                 low = middle + 1;
         }
         return low;
     };
-    const int start1 = firstOff(first + 1, last, firstRow);
+    const int start1 =
+        firstWhere(first + 1, last + 1, [&](int i) { return rows(valueAt(i)) != firstRow; });
     if (start1 > last) {
         out.push_back({run.x, firstRow});
         return;
     }
-    // The last sample off the last row: rows on it form a tail of the run.
-    int low = first;
-    int high = last;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (rows(valueAt(middle)) == lastRow)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    const int endPenultimate = low - 1;
+    const int endPenultimate =
+        firstWhere(first, last, [&](int i) { return rows(valueAt(i)) == lastRow; }) - 1;
     out.push_back({run.x, firstRow});
     if (endPenultimate < start1) {
         out.push_back({run.x, lastRow});
@@ -126,9 +118,10 @@ void AppendMonotoneColumnPoints(const ColumnRun& run, const ValueAt& valueAt, co
 
 /// The points CurvePolyline keeps of a whole curve, run by run, into `out`
 /// (emptied first). A curve whose values can say that they never rise or
-/// never fall over a run (valueAt.MonotoneOver(run)) is bisected there. False when a run whose
-/// values are all NaN lay between two runs of one column (times that go back): the line would join
-/// those two into one, so such a curve must be drawn sample by sample.
+/// never fall over a run (valueAt.MonotoneOver(run)) is bisected there.
+/// False when a run whose values are all NaN lay between two runs of one
+/// column (times that go back): the line would join those two into one, so
+/// such a curve must be drawn sample by sample.
 template <typename ValueAt>
 bool KeptCurvePoints(const std::vector<ColumnRun>& runs, const ValueAt& valueAt,
                      const ValueRows& rows, std::vector<Point>& out)

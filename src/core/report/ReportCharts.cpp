@@ -175,52 +175,60 @@ Curve<StoredValues> Stored(Colour colour, const double* values)
     return {colour, StoredValues{values}};
 }
 
-// The range of a chart's series, 0 included, read as RangeOfSeries reads
-// stored series: from the first value, a value replacing an end only when
-// strictly beyond it. count ≥ 1.
-template <typename ValueAt>
-void Widen(const ValueAt& values, int count, double& maximum, double& minimum)
-{
-    // Locals, so that the loop keeps both ends in registers.
-    double most = maximum;
-    double least = minimum;
-    for (int i = 0; i < count; ++i) {
-        const double value = values(i);
-        most = value > most ? value : most;
-        least = value < least ? value : least;
+// The ends of a chart's values as RangeOfSeries reads stored series: from
+// the first value, a value replacing an end only when strictly beyond it.
+struct Extent {
+    double maximum;
+    double minimum;
+
+    void Take(double value)
+    {
+        maximum = value > maximum ? value : maximum;
+        minimum = value < minimum ? value : minimum;
     }
-    maximum = most;
-    minimum = least;
+
+    // Widened to contain 0, with the zero line's ratio.
+    RangeWithRatio ZeroInclusive() const
+    {
+        const double top = maximum < 0 ? 0 : maximum;
+        const double bottom = minimum > 0 ? 0 : minimum;
+        return {top, bottom, ZeroLineRatio(top, bottom)};
+    }
+};
+
+template <typename ValueAt>
+void Widen(const ValueAt& values, int count, Extent& extent)
+{
+    // A local copy, so that the loop keeps both ends in registers.
+    Extent local = extent;
+    for (int i = 0; i < count; ++i)
+        local.Take(values(i));
+    extent = local;
 }
 
 // A velocity over times that never fall has its extremes at the ends of each
 // fit's samples: only those are computed.
-void Widen(const FittedValues& values, int count, double& maximum, double& minimum)
+void Widen(const FittedValues& values, int count, Extent& extent)
 {
     if (!values.velocity || !values.timesRise) {
-        Widen<FittedValues>(values, count, maximum, minimum);
+        Widen<FittedValues>(values, count, extent);
         return;
     }
     const int switchIndex = values.SwitchIndex(count);
     for (const int i : {0, switchIndex - 1, switchIndex, count - 1}) {
-        if (i < 0 || i >= count)
-            continue;
-        const double value = values(i);
-        maximum = value > maximum ? value : maximum;
-        minimum = value < minimum ? value : minimum;
+        if (0 <= i && i < count)
+            extent.Take(values(i));
     }
 }
 
+// The range of a chart's series, 0 included. count ≥ 1.
 template <typename... ValueAt>
 RangeWithRatio ZeroInclusiveRangeOf(int count, const ValueAt&... series)
 {
-    const auto& first = std::get<0>(std::tie(series...));
-    double maximum = first(0);
-    double minimum = maximum;
-    (Widen(series, count, maximum, minimum), ...);
-    maximum = maximum < 0 ? 0 : maximum;
-    minimum = minimum > 0 ? 0 : minimum;
-    return {maximum, minimum, ZeroLineRatio(maximum, minimum)};
+    const double first = std::get<0>(std::tie(series...))(0);
+    Extent extent{first, first};
+    (Widen(series, count, extent), ...);
+    return extent.ZeroInclusive();
 }
 
 double ValueTop(const RangeWithRatio& range)
@@ -335,7 +343,7 @@ void PaintEnergyChart(const ChartCanvas& canvas, const Samples& samples, const E
     const Rect& chart = canvas.layout.charts[2];
     const int gap = Gap(canvas);
     const RangeWithRatio range =
-        *ZeroInclusiveRange(energies.mechanical, nullptr, nullptr, samples.count);
+        ZeroInclusiveRangeOf(samples.count, StoredValues{energies.mechanical});
     const Point origin = PaintChartFrame(canvas, chart, 1.0, kEnergyCaption);
     PlotCurves(canvas, {origin, chart, ValueTop(range)}, samples,
                Stored(kPageBlack, energies.mechanical), Stored(kPageRed, energies.kinetic),
@@ -436,15 +444,12 @@ RangeWithRatio MomentumRange(int count, const BallSeries& momentum)
 {
     const FittedValues& ball1 = momentum.ball1;
     const FittedValues& ball2 = momentum.ball2;
-    double maximum = ball1(0);
-    double minimum = maximum;
+    Extent extent{ball1(0), ball1(0)};
     const auto widenAt = [&](int i) {
         const double value1 = ball1(i);
         const double value2 = ball2(i);
-        for (const double value : {value1, value2, value1 + value2}) {
-            maximum = value > maximum ? value : maximum;
-            minimum = value < minimum ? value : minimum;
-        }
+        for (const double value : {value1, value2, value1 + value2})
+            extent.Take(value);
     };
     const auto widen = [&](int begin, int end, bool endsOnly) {
         if (endsOnly && begin < end) {
@@ -473,9 +478,7 @@ RangeWithRatio MomentumRange(int count, const BallSeries& momentum)
             widen(begin, end, sumKeepsOrder);
         }
     }
-    maximum = maximum < 0 ? 0 : maximum;
-    minimum = minimum > 0 ? 0 : minimum;
-    return {maximum, minimum, ZeroLineRatio(maximum, minimum)};
+    return extent.ZeroInclusive();
 }
 
 void PaintMomentumChart(const ChartCanvas& canvas, const Samples& samples,

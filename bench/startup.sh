@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Start-up time of Quendral against an empty Qt dialog of the same size: each
-# is started ten times, alternately, under one Xvfb server, and timed from
-# launch until its window is painted (Quendral: with its start-up analysis).
-# Prints both medians and their ratio.
+# is started ten times (RUNS=n for more), alternately, under one Xvfb server,
+# and timed from launch until its window is painted (Quendral: with its
+# start-up analysis). Prints both medians and their ratio.
 #
-#   bench/startup.sh [build directory] [--wm]
+#   [RUNS=n] bench/startup.sh [build directory] [--wm]
 #
 # --wm runs the openbox window manager on the server as a desktop would.
+#
+# Each start begins on a quiet machine, as a user's does: a start that follows
+# another at once shares the processors with the end of the one before (the
+# system freeing its memory, the X server its windows), and a start after
+# Quendral pays more for that than one after the empty dialog. Which program
+# goes first alternates from round to round.
 set -euo pipefail
 
 build=build
@@ -25,7 +31,7 @@ for program in bench_startup_quendral bench_startup_empty; do
     fi
 done
 
-runs=10
+runs=${RUNS:-10}
 export QUENDRAL_BENCH_RUNS=$runs QUENDRAL_BENCH_BIN="$bin" QUENDRAL_BENCH_WM=$wm
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail
@@ -36,14 +42,20 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     # The settings file of a run must not change the next one.
     export XDG_CONFIG_HOME="$(mktemp -d)"
     time_one() {
+        sleep 0.25
         QUENDRAL_BENCH_LAUNCH_NS=$(date +%s%N) "$QUENDRAL_BENCH_BIN/$1" 2>/dev/null
     }
     # One untimed start each fills the disk cache.
     time_one bench_startup_quendral >/dev/null
     time_one bench_startup_empty >/dev/null
     for ((i = 0; i < QUENDRAL_BENCH_RUNS; ++i)); do
-        echo "quendral $(time_one bench_startup_quendral)"
-        echo "empty $(time_one bench_startup_empty)"
+        if ((i % 2 == 0)); then
+            echo "quendral $(time_one bench_startup_quendral)"
+            echo "empty $(time_one bench_startup_empty)"
+        else
+            echo "empty $(time_one bench_startup_empty)"
+            echo "quendral $(time_one bench_startup_quendral)"
+        fi
     done
 ' | awk '
     { times[$1] = times[$1] " " $2 }

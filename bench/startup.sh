@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Start-up time of Quendral against an empty Qt dialog of the same size: each
-# is started ten times (RUNS=n for more), alternately, under one Xvfb server,
-# and timed from launch until its window is painted (Quendral: with its
-# start-up analysis). Prints both medians and their ratio.
+# is started ten times (RUNS=n for more), in turn, under one Xvfb server, and
+# timed from launch until its window is painted (Quendral: with its start-up
+# analysis). Prints both medians and their ratio.
+#
+# A third program, the empty dialog painting one line of Chinese text in the
+# charts' face, is timed alongside: the floor that the first use of the font
+# system puts under any window with Chinese text. Its median and its ratio to
+# the empty dialog follow.
 #
 #   [RUNS=n] bench/startup.sh [build directory] [--wm]
 #
@@ -12,7 +17,7 @@
 # another at once shares the processors with the end of the one before (the
 # system freeing its memory, the X server its windows), and a start after
 # Quendral pays more for that than one after the empty dialog. Which program
-# goes first alternates from round to round.
+# goes first turns from round to round.
 set -euo pipefail
 
 build=build
@@ -24,7 +29,7 @@ for argument in "$@"; do
     esac
 done
 bin="$(cd "$build/bin" && pwd)"
-for program in bench_startup_quendral bench_startup_empty; do
+for program in bench_startup_quendral bench_startup_empty bench_startup_text; do
     if [ ! -x "$bin/$program" ]; then
         echo "missing $bin/$program: build the target $program first" >&2
         exit 1
@@ -46,16 +51,15 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         QUENDRAL_BENCH_LAUNCH_NS=$(date +%s%N) "$QUENDRAL_BENCH_BIN/$1" 2>/dev/null
     }
     # One untimed start each fills the disk cache.
-    time_one bench_startup_quendral >/dev/null
-    time_one bench_startup_empty >/dev/null
+    programs=(quendral empty text)
+    for name in "${programs[@]}"; do
+        time_one "bench_startup_$name" >/dev/null
+    done
     for ((i = 0; i < QUENDRAL_BENCH_RUNS; ++i)); do
-        if ((i % 2 == 0)); then
-            echo "quendral $(time_one bench_startup_quendral)"
-            echo "empty $(time_one bench_startup_empty)"
-        else
-            echo "empty $(time_one bench_startup_empty)"
-            echo "quendral $(time_one bench_startup_quendral)"
-        fi
+        for ((k = 0; k < ${#programs[@]}; ++k)); do
+            name=${programs[(i + k) % ${#programs[@]}]}
+            echo "$name $(time_one "bench_startup_$name")"
+        done
     done
 ' | awk '
     { times[$1] = times[$1] " " $2 }
@@ -67,6 +71,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         return n % 2 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2
     }
     END {
-        q = median(times["quendral"]); e = median(times["empty"])
+        q = median(times["quendral"]); e = median(times["empty"]); t = median(times["text"])
         printf "quendral median %.1f ms\nempty dialog median %.1f ms\nratio %.2f\n", q, e, q / e
+        printf "dialog with one line of chart text median %.1f ms\nits ratio to the empty dialog %.2f\n", t, t / e
     }'

@@ -4,10 +4,11 @@
 # timed from launch until its window is painted (Quendral: with its start-up
 # analysis). Prints both medians and their ratio.
 #
-# A third program, the empty dialog painting one line of Chinese text in the
-# charts' face, is timed alongside: the floor that the first use of the font
-# system puts under any window with Chinese text. Its median and its ratio to
-# the empty dialog follow.
+# A third program is timed alongside: the empty dialog, started with the
+# program's font preparation, painting one line of Chinese text in the charts'
+# face. It is the floor that the font system's first use puts under the
+# program before any of its own work. Its median and its ratio to the empty
+# dialog follow.
 #
 #   [RUNS=n] bench/startup.sh [build directory] [--wm]
 #

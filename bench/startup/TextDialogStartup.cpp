@@ -1,9 +1,11 @@
 // The floor under the program's start-up: the empty dialog of the baseline,
-// painting one line of Chinese text in the charts' face and size, until that
-// paint has gone out. What it costs beyond the empty dialog is the first use
-// of the font system (font database, face, glyphs), which any window with
-// Chinese text pays.
+// started with the program's own font preparation (fontconfig read on a
+// second thread, the face substitutes), painting one line of Chinese text in
+// the charts' face and size, until that paint has gone out. What it costs
+// beyond the empty dialog is the font system's first use (font database,
+// face, glyphs), which the program pays before any of its own work.
 #include "StartupProbe.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,8 +19,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        // The face that stands in for 宋体 in the charts, at their 12 px.
-        QFont font(QStringLiteral("AR PL UMing CN"));
+        QFont font(QStringLiteral("宋体"));
         font.setPixelSize(12);
         painter.setFont(font);
         painter.drawText(20, 40, QStringLiteral("加速度(m/s) 时间 t/s 0.123"));
@@ -30,7 +31,10 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    quendral::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.Join();
+    quendral::InstallFontSubstitutes();
     TextDialog dialog;
     dialog.setWindowTitle(QStringLiteral("Quendral"));
     dialog.resize(850, 700);

@@ -26,9 +26,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Quendral"));
-    dialog.resize(850, 700);
-    dialog.move(0, 0);
+    quendral::bench::ShapeLikeMainWindow(dialog);
     FirstPaintProbe probe;
     dialog.installEventFilter(&probe);
     return dialog.exec();

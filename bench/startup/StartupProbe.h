@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace quendral::bench {
+
+/// Gives a baseline dialog the main window's title, outer size and place, so
+/// that every program the start-up is compared with shows the same window.
+inline void ShapeLikeMainWindow(QWidget& dialog)
+{
+    dialog.setWindowTitle(QStringLiteral("Quendral"));
+    dialog.resize(850, 700);
+    dialog.move(0, 0);
+}
 
 /// Prints the milliseconds since the launch time the starting script put in
 /// QUENDRAL_BENCH_LAUNCH_NS (nanoseconds of the system clock) and ends the

@@ -36,8 +36,6 @@ int main(int argc, char* argv[])
     fonts.Join();
     quendral::InstallFontSubstitutes();
     TextDialog dialog;
-    dialog.setWindowTitle(QStringLiteral("Quendral"));
-    dialog.resize(850, 700);
-    dialog.move(0, 0);
+    quendral::bench::ShapeLikeMainWindow(dialog);
     return dialog.exec();
 }

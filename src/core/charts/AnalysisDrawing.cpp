@@ -38,6 +38,7 @@ void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
     const SeriesRange seriesRange{range.maximum, range.minimum};
     PaneGeometry& g = pane.geometry;
     g.origin.y = ZeroLineY(g.plotRect, seriesRange);
+    g.valueTop = RangeValueTop(seriesRange);
     pane.surface.FillRect(g.clientRect, pane.colours.backgroundColour);
     if (moveLeftEdge) {
         g.plotRect.left = g.clientRect.left + kAnalysisLeftMargin;
@@ -181,6 +182,7 @@ void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
     // Energy 0 lies on the plot's bottom edge for this chart only; negative
     // potential energies fall below it and are clipped.
     const Point origin{g.origin.x, g.plotRect.bottom};
+    g.valueTop = energy.valueTop;
     DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours.axisColour, title);
     const Colour inverted = InvertColor(pane.colours.curveColour);
     DrawPaneSeries(pane, record, energy.kinetic, pane.colours.curveColour, energy.valueTop,

@@ -204,6 +204,7 @@ void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& rec
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour,
              kVelocityTitle);
     const double valueTop = RangeValueTop(range);
+    g.valueTop = valueTop;
     const Colour inverted = InvertColor(pane.colours.curveColour);
     DrawSeries(pane, record, analysis.series.velocity1, pane.colours.curveColour, valueTop,
                kWithValueScale);
@@ -228,6 +229,7 @@ void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour,
              kMomentumTitle);
     const double valueTop = RangeValueTop(range);
+    g.valueTop = valueTop;
     const Colour inverted = InvertColor(pane.colours.curveColour);
     DrawSeries(pane, record, analysis.series.momentum1, pane.colours.curveColour, valueTop,
                kAnalysisValueScale);

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,15 @@ QPoint PointAt(const ChartPane& pane, double t)
     const double last = LastSampleTime(static_cast<const MorvaneDlg*>(pane.window())->Record());
     const int x = *TimeToPaneX(g, last, t);
     return QPoint(x + kBorder, (g.plotRect.top + g.plotRect.bottom) / 2 + kBorder);
+}
+
+// The pointer moved over a pane with no button held. (QTest moves the
+// system cursor for that, which the offscreen platform does not report.)
+void HoverAt(QWidget* pane, const QPoint& point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(pane->mapToGlobal(point)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &move);
 }
 
 // Pixels of `colour` in column x of the pane as it is shown.
@@ -159,7 +169,7 @@ private slots:
         auto window = ShowWindow();
         QVERIFY(window);
         ChartPane* distance = window->distancePane();
-        QTest::mouseMove(distance, PointAt(*distance, 0.201));
+        HoverAt(distance, PointAt(*distance, 0.201));
         QCOMPARE(window->Explored().cursor.value_or(-1), 20);
 
         // The line at the sample's time in all three panes.

@@ -356,6 +356,14 @@ TEST(RenderPage, ExtraTextUnderTheDisplacementFormula)
     const RecordedOp extra = OnlyText(surface, "摆线长度:1000.00mm");
     EXPECT_EQ(extra.points[0], (Point{layout.charts[0].left + 2 * layout.metrics.gap,
                                       formula.points[0].y + 7 + layout.metrics.gap}));
+
+    // A poor fit's notice goes under them, so that g is never printed alone.
+    f.texts.fitNotice = "拟合较差 R²=-2.24";
+    RecordingSurface noticed;
+    f.Render(noticed, kScreenPage, false);
+    const RecordedOp notice = OnlyText(noticed, "拟合较差 R²=-2.24");
+    EXPECT_EQ(notice.points[0].x, extra.points[0].x);
+    EXPECT_GT(notice.points[0].y, extra.points[0].y);
 }
 
 TEST(RenderPage, CollisionChartsSwitchEachBallAtItsOwnTimeAndMomentaAtTheLater)

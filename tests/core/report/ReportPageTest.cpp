@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendral {
 namespace {
@@ -49,6 +50,8 @@ TEST(ReportCellText, FiveDecimalsFromZeroUpFourBelow)
     EXPECT_EQ(ReportCellText(-0.1234567), "-0.1235");
     EXPECT_EQ(ReportCellText(0.0), "0.00000");
     EXPECT_EQ(ReportCellText(12.5), "12.50000");
+    for (const double value : {NAN, INFINITY, -INFINITY})
+        EXPECT_EQ(ReportCellText(value), "") << value;
 }
 
 TEST(PageMetrics, PrinterAndScreenProportions)

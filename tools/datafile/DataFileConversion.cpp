@@ -2,6 +2,7 @@
 
 #include "data/DataFile.h"
 #include "data/FilePath.h"
+#include "table/LowestOrigin.h"
 #include "table/RawDataExport.h"
 #include "table/SafeFileWriter.h"
 
@@ -64,16 +65,18 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
 {
     const std::optional<std::string> bytes = ReadWhole(input);
     if (!bytes)
-        return {ConversionResult::Unreadable, {}};
+        return {ConversionResult::Unreadable, {}, {}};
     const auto imported = ImportCsv(*bytes, options);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
-        return {ConversionResult::Refused, *refusal};
-    std::string stored = FormatRawDataFile(std::get<ExperimentRecord>(imported),
-                                           GbkText::FromUtf8(PathToUtf8(output.filename())));
+        return {ConversionResult::Refused, *refusal, {}};
+    ExperimentRecord record = std::get<ExperimentRecord>(imported);
+    const double moved = MoveOriginToLowestPosition(record);
+    std::string stored =
+        FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(output.filename())));
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
-        return {ConversionResult::Unwritable, {}};
-    return {};
+        return {ConversionResult::Unwritable, {}, {}};
+    return {ConversionResult::Done, {}, OriginMovedText(moved)};
 }
 
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args)

@@ -37,6 +37,8 @@ ConversionResult ConvertDataFile(Conversion conversion, const std::filesystem::p
 struct ImportOutcome {
     ConversionResult result = ConversionResult::Done;
     ImportRefusal refusal;
+    /// OriginMovedText() when the table's origin was moved; empty otherwise.
+    std::string notice;
 };
 
 /// Imports the CSV file `input` (ImportCsv()) and writes it to `output` as a

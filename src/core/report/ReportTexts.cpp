@@ -97,6 +97,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
             fits.sine.offset = fits.sine.amplitude = kNotANumber;
             fits.sine.frequency = fits.sine.phase = kNotANumber;
             output.quality.notice = std::string(kFitFailedText);
+            output.texts.fitNotice = FitNoticeText(output.quality);
         }
         output.texts.rangeText = FitRangeText(*range);
         output.range = range;
@@ -108,6 +109,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
     texts.fitMethod = FitMethodText(record);
 
     output.quality = EvaluateFitQuality(record);
+    texts.fitNotice = FitNoticeText(output.quality);
     const int count = UsableSampleCount(record);
     if (count <= 0) {
         output.fits = results;

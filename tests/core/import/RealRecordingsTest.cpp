@@ -1,0 +1,67 @@
+// Exports that other tools wrote, kept unchanged in data/real (their
+// sources in data/real/SOURCES): each is imported as a teacher expects, or
+// refused with a reason that says what to do.
+#include "import/CsvImport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace quendral {
+namespace {
+
+std::string ReadReal(const char* name)
+{
+    std::ifstream in(std::filesystem::path(QUENDRAL_IMPORT_TEST_DATA) / "real" / name,
+                     std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
+{
+    const struct {
+        const char* file;
+        const char* refusal; // a part of the reason; null: imported
+        size_t timeColumn;   // 1-based
+        size_t positionColumn;
+        double positionScale;
+        int rows;
+        size_t leftOut;
+        double firstPosition; // metres
+    } cases[] = {
+        // The travelled distance in km, not latitude in degrees; the last
+        // row has no distance.
+        {"phyphox-gps-distance.csv", nullptr, 1, 8, 1e3, 6, 1, 9.977472686},
+        {"phyphox-gps-height.csv", nullptr, 1, 4, 1.0, 6, 0, 14.63160271},
+        // Accelerations only: no column is a length.
+        {"phyphox-acceleration.csv", "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ImportSummary summary;
+        const auto result = ImportCsv(ReadReal(c.file), {}, kMaxImportRows, &summary);
+        if (c.refusal) {
+            ASSERT_TRUE(std::holds_alternative<ImportRefusal>(result));
+            const std::string& reason = std::get<ImportRefusal>(result).reason;
+            EXPECT_NE(reason.find(c.refusal), std::string::npos) << reason;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result))
+            << RefusalText(std::get<ImportRefusal>(result));
+        const ExperimentRecord& record = std::get<ExperimentRecord>(result);
+        EXPECT_EQ(summary.columns.time + 1, c.timeColumn);
+        EXPECT_EQ(summary.columns.disp1 + 1, c.positionColumn);
+        EXPECT_DOUBLE_EQ(summary.columns.disp1Scale, c.positionScale);
+        EXPECT_EQ(record.sampleCount, c.rows);
+        EXPECT_EQ(summary.rowsLeftOut, c.leftOut);
+        ASSERT_FALSE(record.disp1.empty());
+        EXPECT_NEAR(record.disp1.front(), c.firstPosition, 1e-9);
+    }
+}
+
+} // namespace
+} // namespace quendral

@@ -23,8 +23,12 @@ std::string ReadReal(const char* name)
 
 TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
 {
+    ImportOptions firstMarkerY;
+    firstMarkerY.timeColumn = "Time";
+    firstMarkerY.positionColumn = "4";
     const struct {
         const char* file;
+        ImportOptions options;
         const char* refusal; // a part of the reason; null: imported
         size_t timeColumn;   // 1-based
         size_t positionColumn;
@@ -35,15 +39,19 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
     } cases[] = {
         // The travelled distance in km, not latitude in degrees; the last
         // row has no distance.
-        {"phyphox-gps-distance.csv", nullptr, 1, 8, 1e3, 6, 1, 9.977472686},
-        {"phyphox-gps-height.csv", nullptr, 1, 4, 1.0, 6, 0, 14.63160271},
+        {"phyphox-gps-distance.csv", {}, nullptr, 1, 8, 1e3, 6, 1, 9.977472686},
+        {"phyphox-gps-height.csv", {}, nullptr, 1, 4, 1.0, 6, 0, 14.63160271},
         // Accelerations only: no column is a length.
-        {"phyphox-acceleration.csv", "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        {"phyphox-acceleration.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        // Five markers, each with X, Y and Z under six lines of metadata:
+        // which one is the ball is for the user to say.
+        {"optitrack-motive-markers.csv", {}, "2 “Time”, 3 “X”, 4 “Y”", 0, 0, 0, 0, 0, 0},
+        {"optitrack-motive-markers.csv", firstMarkerY, nullptr, 2, 4, 1.0, 5, 0, 0.412046},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         ImportSummary summary;
-        const auto result = ImportCsv(ReadReal(c.file), {}, kMaxImportRows, &summary);
+        const auto result = ImportCsv(ReadReal(c.file), c.options, kMaxImportRows, &summary);
         if (c.refusal) {
             ASSERT_TRUE(std::holds_alternative<ImportRefusal>(result));
             const std::string& reason = std::get<ImportRefusal>(result).reason;

@@ -26,6 +26,9 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
     ImportOptions firstMarkerY;
     firstMarkerY.timeColumn = "Time";
     firstMarkerY.positionColumn = "4";
+    ImportOptions trackZ;
+    trackZ.timeColumn = "timestep";
+    trackZ.positionColumn = "position_z";
     const struct {
         const char* file;
         ImportOptions options;
@@ -47,6 +50,10 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
         // which one is the ball is for the user to say.
         {"optitrack-motive-markers.csv", {}, "2 “Time”, 3 “X”, 4 “Y”", 0, 0, 0, 0, 0, 0},
         {"optitrack-motive-markers.csv", firstMarkerY, nullptr, 2, 4, 1.0, 5, 0, 0.412046},
+        // pandas: an unnamed index, then three position_* columns and a
+        // time column whose name says nothing of time.
+        {"pandas-pendulum-positions.csv", {}, "6 “position_x”", 0, 0, 0, 0, 0, 0},
+        {"pandas-pendulum-positions.csv", trackZ, nullptr, 9, 8, 1.0, 6, 0, -0.4507770000000001},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -46,6 +46,7 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
         {"phyphox-gps-height.csv", {}, nullptr, 1, 4, 1.0, 6, 0, 14.63160271},
         // Accelerations only: no column is a length.
         {"phyphox-acceleration.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        {"arduino-accelerometer-g.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
         // Five markers, each with X, Y and Z under six lines of metadata:
         // which one is the ball is for the user to say.
         {"optitrack-motive-markers.csv", {}, "2 “Time”, 3 “X”, 4 “Y”", 0, 0, 0, 0, 0, 0},

@@ -5,6 +5,7 @@
 #include "files/SafeFileWriter.h"
 #include "files/WholeFile.h"
 #include "open/ImportArguments.h"
+#include "table/LowestOrigin.h"
 #include "table/RawDataExport.h"
 
 #include <optional>
@@ -42,16 +43,18 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
 {
     const WholeFile file = ReadWholeFile(input);
     if (!file.ok())
-        return {ConversionResult::Unreadable, {}, file.status};
+        return {ConversionResult::Unreadable, {}, file.status, {}};
     const auto imported = ImportCsv(file.bytes(), options);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
-        return {ConversionResult::Refused, *refusal};
-    std::string stored = FormatRawDataFile(std::get<ExperimentRecord>(imported),
-                                           GbkText::FromUtf8(PathToUtf8(output.filename())));
+        return {ConversionResult::Refused, *refusal, FileReadStatus::Read, {}};
+    ExperimentRecord record = std::get<ExperimentRecord>(imported);
+    const double moved = MoveOriginToLowestPosition(record);
+    std::string stored =
+        FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(output.filename())));
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
-        return {ConversionResult::Unwritable, {}};
-    return {};
+        return {ConversionResult::Unwritable, {}, FileReadStatus::Read, {}};
+    return {ConversionResult::Done, {}, FileReadStatus::Read, OriginMovedText(moved)};
 }
 
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args)

@@ -48,6 +48,8 @@ struct ImportOutcome {
     ConversionResult result = ConversionResult::Done;
     ImportRefusal refusal;
     FileReadStatus read = FileReadStatus::Read;
+    /// OriginMovedText() when the table's origin was moved; empty otherwise.
+    std::string notice;
 };
 
 /// Imports the CSV file `input` (ImportCsv()) and writes it to `output` as a

@@ -73,6 +73,8 @@ int Import(const std::vector<std::string>& args)
                      quendral::RefusalText(outcome.refusal).c_str());
         return 1;
     }
+    if (!outcome.notice.empty())
+        std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
     return ReportFailure(outcome.result, outcome.read, input.c_str(),
                          command.output.string().c_str());
 }

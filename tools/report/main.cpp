@@ -136,6 +136,8 @@ int main(int argc, char** argv)
             ++skipped;
             continue;
         }
+        if (!loaded.notice.empty())
+            Complain(file, loaded.notice);
         const ExperimentRecord& record = loaded.experiment.record;
 
         FitResults results;

@@ -1,6 +1,8 @@
 #include "analysis/Analyses.h"
 
 #include "analysis/AnalysisConstants.h"
+#include "analysis/FitQuality.h"
+#include "analysis/FitStatistics.h"
 #include "analysis/FitTexts.h"
 #include "analysis/LeastSquares.h"
 #include "data/ExperimentKind.h"
@@ -27,6 +29,11 @@ std::vector<double> ParabolaVelocity(const ParabolaFit& fit, const double* t, in
     return v;
 }
 
+double ParabolaRSquared(const ParabolaFit& fit, const ExperimentRecord& record, int n)
+{
+    return ComputeParabolaStatistics(fit, record.disp1.data(), record.time.data(), n).rSquared;
+}
+
 } // namespace
 
 std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results)
@@ -39,6 +46,9 @@ std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResul
     results.line = a.fit;
     a.display.equation = LineEquationText(a.fit);
     if (!a.fit.failed) {
+        a.display.equation = WithPoorFitNotice(
+            a.display.equation,
+            ComputeLineStatistics(a.fit, record.disp1.data(), record.time.data(), n).rSquared);
         a.display.velocityText = LineVelocityText(a.fit);
         a.display.accelerText = LineAccelerText(a.fit);
         a.display.velocity.assign(static_cast<std::size_t>(n), a.fit.slope);
@@ -58,6 +68,8 @@ std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, 
     const bool freeFall = kindOf(record) == ExperimentKind::FreeFall;
     a.display.equation = ParabolaEquationText(a.fit, freeFall);
     if (!a.fit.failed) {
+        a.display.equation =
+            WithPoorFitNotice(a.display.equation, ParabolaRSquared(a.fit, record, n));
         a.display.velocityText = ParabolaVelocityText(a.fit);
         a.display.accelerText = ParabolaAccelerText(a.fit);
         a.display.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
@@ -73,16 +85,21 @@ std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResul
     if (n < 1)
         return std::nullopt;
     SineAnalysis a;
-    a.sine = results.sine;
-    a.periodFound = FitSine(record.disp1.data(), record.time.data(), n, a.sine, a.crossings);
+    const SineEstimate estimate = EstimateSine(record.disp1.data(), record.time.data(), n);
+    a.problem = estimate.problem;
+    a.periodFound = estimate.measured();
+    a.crossings = estimate.crossings.samples;
+    a.sine = a.periodFound ? estimate.sine : results.sine;
     if (!a.periodFound) {
-        a.display.equation = std::string(kNoPeriodText);
+        a.display.equation = std::string(NoPeriodNotice(estimate.problem));
         return a;
     }
     results.sine = a.sine;
     a.levels = ConstructionLevels(a.sine);
     a.gravity = PendulumGravity(record.pendulumLength, a.sine.frequency);
-    a.display.equation = SineEquationText(a.sine, a.gravity);
+    a.display.equation =
+        WithPoorFitNotice(SineEquationText(a.sine, a.gravity),
+                          SineRSquared(a.sine, record.disp1.data(), record.time.data(), n));
     a.display.velocityText = SineVelocityText(a.sine);
     a.display.accelerText = SineAccelerText(a.sine);
 
@@ -136,6 +153,7 @@ std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitR
     a.lines = NewtonLines(a.fit, a.values);
     a.labels = NewtonPaneLabels(a.fit, a.values);
     if (!a.fit.failed) {
+        a.lines[0] = WithPoorFitNotice(a.lines[0], ParabolaRSquared(a.fit, record, n));
         a.velocityText = ParabolaVelocityText(a.fit);
         a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
         a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
@@ -153,6 +171,7 @@ std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitR
     results.parabola = a.fit;
     a.equation = ParabolaEquationText(a.fit, false);
     if (!a.fit.failed) {
+        a.equation = WithPoorFitNotice(a.equation, ParabolaRSquared(a.fit, record, n));
         a.velocityText = ParabolaVelocityText(a.fit);
         a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
         a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);

@@ -30,6 +30,7 @@ OpenResult FromLoad(LoadResult loaded, const std::filesystem::path& path, FileKi
                       path, kind);
     OpenResult result = Failed(OpenStatus::Loaded, path, kind);
     result.experiment = std::move(loaded.experiment);
+    result.notice = std::move(loaded.notice);
     return result;
 }
 

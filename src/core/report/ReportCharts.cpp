@@ -313,7 +313,9 @@ void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& dat
     end =
         Label(canvas, {chart.left + 2 * gap, end.y + gap}, Formula(data.texts.formulaS), kPageRed);
     if (!data.texts.extraText.empty())
-        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.extraText, kPageRed);
+        end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.extraText, kPageRed);
+    if (!data.texts.fitNotice.empty())
+        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.fitNotice, kPageRed);
 }
 
 // The velocity or acceleration chart of one ball: the fitted series and its

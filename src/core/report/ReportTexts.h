@@ -25,6 +25,10 @@ struct ReportTexts {
     std::string formulaA;
     /// Pendulum length, frequency and g; empty for every other experiment.
     std::string extraText;
+    /// FitNoticeText() of the fit quality: why the figures above are not a
+    /// measurement (a poor fit's R², or the notice of a fit not made);
+    /// empty for a fit that explains its samples.
+    std::string fitNotice;
 };
 
 inline constexpr std::string_view kLineFitMethod = "直线拟合";

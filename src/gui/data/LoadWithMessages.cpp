@@ -13,6 +13,8 @@ namespace {
 
 const QString kMissingCaption = QStringLiteral("提示");
 const QString kDamagedCaption = QStringLiteral("系统警告");
+// What a load changed in the values it read (a moved origin) is a notice.
+const QString kNoticeCaption = QStringLiteral("提示");
 
 // Reports a failed load; `detail` (when not empty) follows the fixed text
 // on a line of its own.
@@ -70,6 +72,9 @@ LoadFileWithMessages(Services& services, const std::filesystem::path& path,
     });
     switch (opened.status) {
     case OpenStatus::Loaded:
+        if (!opened.notice.empty())
+            services.ShowMessage(messageOwner, QString::fromStdString(opened.notice),
+                                 kNoticeCaption, Services::MessageIcon::Information);
         return std::move(opened.experiment);
     case OpenStatus::Cancelled:
         break;

@@ -7,6 +7,8 @@
 #include "data/GbkText.h"
 #include "files/FilePath.h"
 
+#include "table/LowestOrigin.h"
+
 #include <gtest/gtest.h>
 
 #ifdef __linux__
@@ -141,6 +143,20 @@ TEST_F(DataFileConversionTest, ImportWritesAStoredDataFileTheProgramLoads)
     ASSERT_EQ(record.sampleCount, 3);
     EXPECT_DOUBLE_EQ(record.time[2], 0.04);
     EXPECT_DOUBLE_EQ(record.disp1[1], 0.10196);
+}
+
+TEST_F(DataFileConversionTest, ImportOfATableBelowZeroMovesTheOriginAndSaysSo)
+{
+    WriteBytes(m_dir / "swing.csv", "t,x\n0,0.2\n0.5,-0.3\n1,0.1\n");
+    ImportOptions options;
+    options.kind = ExperimentKind::Pendulum;
+    const ImportOutcome outcome = ImportCsvFile(m_dir / "swing.csv", options, m_dir / "swing.txt");
+    ASSERT_EQ(outcome.result, ConversionResult::Done);
+    EXPECT_EQ(outcome.notice, OriginMovedText(0.3));
+    const LoadResult loaded = LoadExperiment(m_dir / "swing.txt");
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded);
+    EXPECT_NEAR(loaded.experiment.record.disp1[0], 0.5, 1e-9);
+    EXPECT_NEAR(loaded.experiment.record.disp1[1], 0.0, 1e-9);
 }
 
 TEST_F(DataFileConversionTest, ImportRefusalsWriteNothing)

@@ -1,17 +1,12 @@
 #include "LoadWithMessages.h"
 
-#include "data/DataFile.h"
-#include "data/FilePath.h"
+#include "ImportOptionsDlg.h"
 #include "data/LoadMessages.h"
-#include "import/CsvLoad.h"
+#include "files/FilePath.h"
+#include "files/WholeFile.h"
+#include "open/OpenFile.h"
 #include "platform/QtConversions.h"
 #include "platform/Services.h"
-
-#include <QString>
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace quendral {
 namespace {
@@ -35,24 +30,21 @@ void ShowFailure(Services& services, LoadStatus status, const QString& detail,
                                  : Services::MessageIcon::Warning);
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
-}
-
 QString PathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(PathToUtf8(path));
 }
 
 } // namespace
+
+std::optional<ImportOptions> AskWithImportDialog(QWidget* owner, const QString& fileName,
+                                                 const ImportOptions& initial)
+{
+    ImportOptionsDlg dialog(fileName, initial, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Options();
+}
 
 std::optional<LoadedExperiment> LoadWithMessages(Services& services,
                                                  const std::filesystem::path& path,
@@ -66,54 +58,45 @@ std::optional<LoadedExperiment> LoadWithMessages(Services& services,
     return std::nullopt;
 }
 
-std::optional<LoadedExperiment> LoadFileWithMessages(Services& services,
-                                                     const std::filesystem::path& path,
-                                                     const LoadedExperiment& previous,
-                                                     QWidget* messageOwner,
-                                                     ImportOptions& tableChoices)
+std::optional<LoadedExperiment>
+LoadFileWithMessages(Services& services, const std::filesystem::path& path,
+                     const LoadedExperiment& previous, QWidget* messageOwner,
+                     const AskTableOptions& ask, ImportOptions& tableChoices)
 {
-    const auto refused = [&](const ImportRefusal& refusal) {
+    OpenResult opened = OpenExperimentFile(path, previous, [&](const PlainTableFile& table) {
+        std::optional<ImportOptions> answer =
+            ask(messageOwner, PathText(table.path.filename()), tableChoices);
+        if (answer)
+            tableChoices = *answer;
+        return answer;
+    });
+    switch (opened.status) {
+    case OpenStatus::Loaded:
+        if (!opened.notice.empty())
+            services.ShowMessage(messageOwner, QString::fromStdString(opened.notice),
+                                 kNoticeCaption, Services::MessageIcon::Information);
+        return std::move(opened.experiment);
+    case OpenStatus::Cancelled:
+        break;
+    case OpenStatus::Missing:
+        ShowFailure(services, LoadStatus::Missing, PathText(path), messageOwner);
+        break;
+    case OpenStatus::Damaged:
+        ShowFailure(services, LoadStatus::NotAccepted, PathText(path), messageOwner);
+        break;
+    case OpenStatus::Refused:
         ShowFailure(services, LoadStatus::NotAccepted,
                     PathText(path) + QLatin1Char('\n') +
-                        QString::fromStdString(RefusalText(refusal)),
+                        QString::fromStdString(RefusalText(opened.refusal)),
                     messageOwner);
-    };
-
-    LoadResult result;
-    if (IsStoredDataFile(path)) {
-        result = LoadExperiment(path, previous);
-    } else if (const std::optional<std::string> bytes = ReadWhole(path); !bytes) {
-        result.status = LoadStatus::Missing;
-    } else {
-        ImportOptions options;
-        if (DetectCsvLayout(*bytes) == CsvLayout::PlainTable) {
-            // Asked only about a table that imports: a file that is no table
-            // at all is refused at once, whatever the experiment.
-            if (auto check = ImportCsv(*bytes, options);
-                const auto* refusal = std::get_if<ImportRefusal>(&check)) {
-                refused(*refusal);
-                return std::nullopt;
-            }
-            const std::optional<ImportOptions> answer = services.AskImportOptions(
-                messageOwner, QString::fromStdString(PathToUtf8(path.filename())), tableChoices);
-            if (!answer)
-                return std::nullopt;
-            tableChoices = *answer;
-            options = KeepUsedParameters(*answer);
-        }
-        auto loaded = LoadCsvExperiment(*bytes, options, path, previous);
-        if (const auto* refusal = std::get_if<ImportRefusal>(&loaded)) {
-            refused(*refusal);
-            return std::nullopt;
-        }
-        result = std::move(std::get<LoadResult>(loaded));
-        if (result.status == LoadStatus::Loaded && !result.notice.empty())
-            services.ShowMessage(messageOwner, QString::fromStdString(result.notice),
-                                 kNoticeCaption, Services::MessageIcon::Information);
+        break;
+    case OpenStatus::Unreadable:
+    case OpenStatus::NotAFile:
+    case OpenStatus::TooLarge:
+        services.ShowMessage(messageOwner, QString::fromStdString(FileReadText(opened.read, path)),
+                             kMissingCaption, Services::MessageIcon::Information);
+        break;
     }
-    if (result.status == LoadStatus::Loaded)
-        return std::move(result.experiment);
-    ShowFailure(services, result.status, PathText(path), messageOwner);
     return std::nullopt;
 }
 

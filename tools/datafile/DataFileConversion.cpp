@@ -55,7 +55,10 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
         return {ConversionResult::Unwritable, {}, FileReadStatus::Read, 0, {}};
-    return {ConversionResult::Done, {}, FileReadStatus::Read, summary.rowsLeftOut,
+    return {ConversionResult::Done,
+            {},
+            FileReadStatus::Read,
+            summary.rowsLeftOut,
             OriginMovedText(moved)};
 }
 

@@ -1,5 +1,6 @@
 #include "ChartPane.h"
 
+#include "charts/PaneCanvas.h"
 #include "platform/QtSurface.h"
 
 #include <QAction>
@@ -77,26 +78,35 @@ void ChartPane::Redraw()
     update();
 }
 
+void ChartPane::SetViewScale(double scale)
+{
+    if (scale == m_viewScale)
+        return;
+    m_viewScale = scale;
+    Invalidate();
+}
+
 void ChartPane::DrawCanvas()
 {
     const QSize client = clientSize();
     const QRect visible = VisibleClientRect();
-    if (m_canvas.size() != visible.size())
-        m_canvas = QImage(visible.size(), QImage::Format_RGB32);
+    SizeCanvas(m_canvas, visible.size(), devicePixelRatioF());
     m_canvasRect = visible;
     m_drawnClientSize = client;
+    m_drawnRatio = devicePixelRatioF();
     m_stale = false;
     if (!m_canvas.isNull()) {
         QPainter painter(&m_canvas);
-        painter.translate(-visible.topLeft());
+        AimAtChart(painter, visible.topLeft(), m_viewScale);
         QtSurface surface(painter);
-        PaintChart(surface, Rect{0, 0, client.width(), client.height()});
+        PaintChart(surface, ChartClientRect(client, m_viewScale));
     }
 }
 
 bool ChartPane::IsStale() const
 {
-    return m_stale || m_drawnClientSize != clientSize() || m_canvasRect != VisibleClientRect();
+    return m_stale || m_drawnClientSize != clientSize() || m_canvasRect != VisibleClientRect() ||
+           m_drawnRatio != devicePixelRatioF();
 }
 
 void ChartPane::RedrawIfStale()
@@ -112,7 +122,7 @@ void ChartPane::DrawOver(const std::function<void(Surface&)>& draw)
         return;
     {
         QPainter painter(&m_canvas);
-        painter.translate(-m_canvasRect.topLeft());
+        AimAtChart(painter, m_canvasRect.topLeft(), m_viewScale);
         QtSurface surface(painter);
         draw(surface);
     }
@@ -128,7 +138,7 @@ ChartPane::AnalysisCanvas::AnalysisCanvas(ChartPane& pane) : m_pane(pane)
     }
     m_painter.begin(pane.m_canvas.isNull() ? &m_scratch : &pane.m_canvas);
     if (m_scratch.isNull())
-        m_painter.translate(-pane.m_canvasRect.topLeft());
+        AimAtChart(m_painter, pane.m_canvasRect.topLeft(), pane.m_viewScale);
     m_surface = std::make_unique<QtSurface>(m_painter);
 }
 
@@ -176,8 +186,9 @@ void ChartPane::paintEvent(QPaintEvent* event)
     if (width() > 0 && height() > 0)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QPoint origin = m_canvasRect.topLeft() + QPoint(kBorder, kBorder);
-    const QRect target = event->rect() & QRect(origin, m_canvas.size());
-    painter.drawImage(target, m_canvas, target.translated(-origin));
+    // The canvas holds device pixels: drawn 1:1 at the screen's ratio.
+    painter.setClipRect(event->rect());
+    painter.drawImage(origin, m_canvas);
 }
 
 void ChartPane::resizeEvent(QResizeEvent* event)

@@ -73,10 +73,13 @@ std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResul
     if (n < 1)
         return std::nullopt;
     SineAnalysis a;
-    a.sine = results.sine;
-    a.periodFound = FitSine(record.disp1.data(), record.time.data(), n, a.sine, a.crossings);
+    const SineEstimate estimate = EstimateSine(record.disp1.data(), record.time.data(), n);
+    a.problem = estimate.problem;
+    a.periodFound = estimate.measured();
+    a.crossings = estimate.crossings.samples;
+    a.sine = a.periodFound ? estimate.sine : results.sine;
     if (!a.periodFound) {
-        a.display.equation = std::string(kNoPeriodText);
+        a.display.equation = std::string(NoPeriodNotice(estimate.problem));
         return a;
     }
     results.sine = a.sine;

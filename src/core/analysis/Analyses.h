@@ -48,9 +48,10 @@ struct ParabolaAnalysis {
 };
 
 struct SineAnalysis {
-    /// False when fewer than three downward crossings were found; FitResults.sine
+    /// False when no period was measured (`problem` says why); FitResults.sine
     /// is then unchanged, `sine` is the value it holds and nothing is fitted.
     bool periodFound = false;
+    PeriodProblem problem = PeriodProblem::TooFewCrossings;
     SineFit sine;
     CrossingList crossings{};
     SineLevels levels{};

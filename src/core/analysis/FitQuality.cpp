@@ -85,18 +85,17 @@ void EvaluateParabola(const ExperimentRecord& record, int n, std::optional<Exper
 
 void EvaluateSine(const ExperimentRecord& record, int n, FitQuality& quality)
 {
-    SineFit sine;
-    CrossingList crossings{};
-    if (!FitSine(record.disp1.data(), record.time.data(), n, sine, crossings)) {
-        quality.notice = kNoPeriodText;
+    const SineEstimate estimate = EstimateSine(record.disp1.data(), record.time.data(), n);
+    if (!estimate.measured()) {
+        quality.notice = NoPeriodNotice(estimate.problem);
         return;
     }
+    const SineFit& sine = estimate.sine;
     quality.fitted = true;
     quality.rSquared = DeterminationCoefficient(
         record.disp1.data(), n,
         SineResidualSquares(sine, record.disp1.data(), record.time.data(), n));
-    const PeriodStatistics period =
-        ComputePeriodStatistics(CrossingIntervals(crossings, record.time.data()));
+    const PeriodStatistics period = ComputePeriodStatistics(estimate.intervals);
     const double step = (record.time[n - 1] - record.time[0]) / (n - 1);
     const double periodError =
         std::max(period.periodError, PeriodResolution(step, period.intervals));

@@ -109,4 +109,19 @@ std::string SineAccelerText(const SineFit& sine)
     return "a = -" + FormatFixed(factor) + "*sin*" + SineArgumentText(sine);
 }
 
+std::string_view NoPeriodNotice(PeriodProblem problem)
+{
+    switch (problem) {
+    case PeriodProblem::None:
+        return {};
+    case PeriodProblem::TooFewCrossings:
+        return kNoPeriodText;
+    case PeriodProblem::IntervalsDisagree:
+        return kPeriodsDisagreeText;
+    case PeriodProblem::NotFinite:
+        return kFitFailedText;
+    }
+    return kFitFailedText;
+}
+
 } // namespace quendral

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/FitResults.h"
+#include "analysis/SineEstimate.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ namespace quendral {
 inline constexpr std::string_view kFitFailedText = "拟合方程：无法拟合(有效数据不足)";
 /// Shown in place of the sine equation when no period could be measured.
 inline constexpr std::string_view kNoPeriodText = "拟合方程：无法测出周期(向下穿过中心位置少于3次)";
+/// Shown in place of the sine equation when the crossing intervals disagree.
+inline constexpr std::string_view kPeriodsDisagreeText =
+    "拟合方程：无法测出周期(各次向下穿过中心位置的间隔相差过大)";
+
+/// The notice shown in place of the sine equation when no period was
+/// measured: kNoPeriodText, kPeriodsDisagreeText, or kFitFailedText for
+/// samples that are not finite. Empty for PeriodProblem::None.
+std::string_view NoPeriodNotice(PeriodProblem problem);
 
 /// "拟合方程：S(mm) = …" of a line fit, coefficients in mm.
 std::string LineEquationText(const LineFit& fit);

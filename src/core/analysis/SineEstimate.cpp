@@ -3,6 +3,7 @@
 #include "analysis/AnalysisConstants.h"
 #include "data/SampleCount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,90 +61,116 @@ void DespikeSamples(double* y, const double* times, int count, int passes)
     }
 }
 
-CrossingList CentreBandCrossings(const double* y, int count, double maximum, double minimum)
+CentreCrossings DownwardCrossings(const double* y, const double* times, int count, double maximum,
+                                  double minimum)
 {
-    CrossingList crossings;
-    crossings.fill(-1);
-    if (count < 2)
-        return crossings;
-
+    CentreCrossings found;
+    found.samples.fill(-1);
     const double offset = (maximum + minimum) / 2;
     const double hi = offset + (maximum - minimum) / kBandDivisor;
     const double lo = offset - (maximum - minimum) / kBandDivisor;
+    // A record that never leaves the band (a constant one) has no passage.
+    if (!(hi > lo))
+        return found;
 
-    std::vector<int> entries;
-    std::vector<int> exits;
-    entries.reserve(kMaxCrossings);
-    exits.reserve(kMaxCrossings);
-    // Sample 0 counts as outside whatever its value, so a record that starts
-    // in the band opens its first entry at sample 1.
-    bool inside = false;
-    for (int i = 1; i < count; ++i) {
-        const bool next = lo < y[i] && y[i] < hi;
-        if (!inside && next && entries.size() < kMaxCrossings)
-            entries.push_back(i);
-        if (inside && !next && exits.size() < kMaxCrossings)
-            exits.push_back(i - 1);
-        inside = next;
+    // Each passage as the last sample above the band and the first below it.
+    struct Passage {
+        int above, below;
+    };
+    std::vector<Passage> passages;
+    int lastAbove = -1; // −1 while the record has not been above since it was below
+    for (int i = 0; i < count && passages.size() < kMaxCrossings; ++i) {
+        if (y[i] >= hi) {
+            lastAbove = i;
+        } else if (y[i] <= lo) {
+            if (lastAbove >= 0)
+                passages.push_back({lastAbove, i});
+            lastAbove = -1;
+        }
     }
 
-    int found = 0;
-    for (std::size_t j = 0; j < entries.size() && j < exits.size(); ++j) {
-        // Only a fall through the band is a downward crossing.
-        if (y[entries[j]] > y[exits[j]])
-            crossings[found++] = (entries[j] + exits[j]) / 2;
+    found.interpolated = std::any_of(passages.begin(), passages.end(),
+                                     [](const Passage& p) { return p.below - p.above - 1 < 2; });
+    for (const auto& [a, b] : passages) {
+        if (!found.interpolated) {
+            const int middle = (a + 1 + b - 1) / 2;
+            found.samples[found.times.size()] = middle;
+            found.times.push_back(times[middle]);
+            continue;
+        }
+        // y[a] ≥ hi > y[a + 1] and y[b − 1] > lo ≥ y[b]: neither quotient
+        // divides by zero.
+        const double leaveTop =
+            times[a] + (y[a] - hi) / (y[a] - y[a + 1]) * (times[a + 1] - times[a]);
+        const double reachBottom =
+            times[b - 1] + (y[b - 1] - lo) / (y[b - 1] - y[b]) * (times[b] - times[b - 1]);
+        const double crossing = (leaveTop + reachBottom) / 2;
+        int nearest = a;
+        for (int j = a + 1; j <= b; ++j) {
+            if (std::fabs(times[j] - crossing) < std::fabs(times[nearest] - crossing))
+                nearest = j;
+        }
+        found.samples[found.times.size()] = nearest;
+        found.times.push_back(crossing);
     }
-    return crossings;
+    return found;
 }
 
-std::vector<double> CrossingIntervals(const CrossingList& crossings, const double* times)
+std::vector<double> CrossingIntervals(const CentreCrossings& crossings)
 {
+    // The rig's records leave the interval from the first crossing out.
+    const std::size_t first = crossings.interpolated ? 0 : 1;
     std::vector<double> intervals;
-    for (int k = 1; k + 1 < kMaxCrossings; ++k) {
-        if (crossings[k] > 0 && crossings[k + 1] > 0)
-            intervals.push_back(times[crossings[k + 1]] - times[crossings[k]]);
-    }
+    for (std::size_t k = first + 1; k < crossings.times.size(); ++k)
+        intervals.push_back(crossings.times[k] - crossings.times[k - 1]);
     return intervals;
 }
 
-bool FitSine(const double* values, const double* times, int count, SineFit& sine,
-             CrossingList& crossings)
+SineEstimate EstimateSine(const double* values, const double* times, int count)
 {
-    crossings.fill(-1);
+    SineEstimate estimate;
+    estimate.crossings.samples.fill(-1);
     if (count < 1)
-        return false;
+        return estimate;
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(values[i]) || !std::isfinite(times[i])) {
+            estimate.problem = PeriodProblem::NotFinite;
+            return estimate;
+        }
+    }
 
     std::vector<double> y(values, values + count);
     DespikeSamples(y.data(), times, count);
+    const auto [low, high] = std::minmax_element(y.begin(), y.end());
+    const double maximum = *high;
+    const double minimum = *low;
+    estimate.crossings = DownwardCrossings(y.data(), times, count, maximum, minimum);
+    const std::vector<double>& crossed = estimate.crossings.times;
 
-    double maximum = y[0];
-    double minimum = y[0];
-    for (int i = 1; i < count; ++i) {
-        if (y[i] > maximum)
-            maximum = y[i];
-        if (y[i] < minimum)
-            minimum = y[i];
-    }
-    crossings = CentreBandCrossings(y.data(), count, maximum, minimum);
-
-    // The period is measured from the second crossing on and the phase uses
-    // the second crossing's time, so three crossings are the least that work.
-    if (CrossingCount(crossings) < 3)
-        return false;
-
-    const std::vector<double> intervals = CrossingIntervals(crossings, times);
+    // The phase uses the second crossing's time, and a period agreed by
+    // fewer than two intervals could hide a missed passage.
+    if (crossed.size() < 3)
+        return estimate;
+    estimate.intervals = CrossingIntervals(estimate.crossings);
+    const auto [shortest, longest] =
+        std::minmax_element(estimate.intervals.begin(), estimate.intervals.end());
     double sum = 0.0;
-    for (double interval : intervals)
+    for (const double interval : estimate.intervals)
         sum += interval;
-    const double period = sum / static_cast<double>(intervals.size());
+    const double period = sum / static_cast<double>(estimate.intervals.size());
+    estimate.intervalSpread = (*longest - *shortest) / period;
+    if (!(estimate.intervalSpread <= kMaxIntervalSpread)) {
+        estimate.problem = PeriodProblem::IntervalsDisagree;
+        return estimate;
+    }
 
-    SineFit estimate;
-    estimate.offset = (maximum + minimum) / 2;
-    estimate.amplitude = (maximum - minimum) / 2;
-    estimate.frequency = 1 / period;
+    SineFit& sine = estimate.sine;
+    sine.offset = (maximum + minimum) / 2;
+    sine.amplitude = (maximum - minimum) / 2;
+    sine.frequency = 1 / period;
     // A quarter period after the second downward crossing the sine is at its
     // trough, where its argument is 3·PI/2 (here −PI/2 + 6·PI, reduced below).
-    const double trough = times[crossings[1]] + period / 4;
+    const double trough = crossed[1] + period / 4;
     const double omega = kTwoPi / period;
     double phase = -kHalfPi - omega * trough + kSixPi;
     // Reduced once each way only; a record whose times start late keeps a
@@ -152,11 +179,19 @@ bool FitSine(const double* values, const double* times, int count, SineFit& sine
         phase += kTwoPi;
     if (phase > kTwoPi)
         phase -= kTwoPi;
-    estimate.phase = phase;
+    sine.phase = phase;
+    estimate.problem = AllFinite(sine) ? PeriodProblem::None : PeriodProblem::NotFinite;
+    return estimate;
+}
 
-    if (!AllFinite(estimate))
+bool FitSine(const double* values, const double* times, int count, SineFit& sine,
+             CrossingList& crossings)
+{
+    const SineEstimate estimate = EstimateSine(values, times, count);
+    crossings = estimate.crossings.samples;
+    if (!estimate.measured())
         return false;
-    sine = estimate;
+    sine = estimate.sine;
     return true;
 }
 

@@ -122,21 +122,19 @@ TEST(FitStatistics, UndeterminedErrorsAreNotANumber)
 
 TEST(FitStatistics, PeriodFromTheSpreadOfCrossingIntervals)
 {
-    // Crossings at samples 10, 20, 31, 43 of t = 0.1·i: the interval from the
-    // first crossing is left out, as the estimate's period leaves it out.
-    CrossingList crossings;
-    crossings.fill(-1);
-    crossings[0] = 10;
-    crossings[1] = 20;
-    crossings[2] = 31;
-    crossings[3] = 43;
-    std::vector<double> times;
-    for (int i = 0; i < 50; ++i)
-        times.push_back(0.1 * i);
-    const std::vector<double> intervals = CrossingIntervals(crossings, times.data());
+    // On the rig's sample grid the interval from the first crossing is left
+    // out, as the estimate's period leaves it out; interpolated crossings
+    // keep it.
+    CentreCrossings crossings;
+    crossings.times = {1.0, 2.0, 3.1, 4.3};
+    std::vector<double> intervals = CrossingIntervals(crossings);
     ASSERT_EQ(intervals.size(), 2u);
     EXPECT_NEAR(intervals[0], 1.1, 1e-12);
     EXPECT_NEAR(intervals[1], 1.2, 1e-12);
+    crossings.interpolated = true;
+    intervals = CrossingIntervals(crossings);
+    ASSERT_EQ(intervals.size(), 3u);
+    EXPECT_NEAR(intervals[0], 1.0, 1e-12);
 
     struct Case {
         const char* name;

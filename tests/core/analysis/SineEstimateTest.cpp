@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -105,26 +106,48 @@ TEST(FitSine, PhaseIsReducedOnlyOnceEachWay)
     EXPECT_NEAR(turns, std::round(turns), 0.01);
 }
 
-TEST(FitSine, WithoutThreeDownwardCrossingsLeavesTheFitUnchanged)
+Sampled WithSample(Sampled s, std::size_t index, double value)
+{
+    s.y[index] = value;
+    return s;
+}
+
+TEST(FitSine, WithoutAMeasuredPeriodLeavesTheFitUnchanged)
 {
     struct Case {
         const char* name;
         Sampled samples;
+        PeriodProblem problem;
         int crossingsFound;
     };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"two periods: two downward crossings", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 4.0, 0.001),
-         2},
-        {"constant record", SampleSine(0.2, 0.0, 0.5, 0.0, 0.0, 4.0, 0.001), 0},
-        {"single sample", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 0.0, 0.001), 0},
+         PeriodProblem::TooFewCrossings, 2},
+        {"constant record", SampleSine(0.2, 0.0, 0.5, 0.0, 0.0, 4.0, 0.001),
+         PeriodProblem::TooFewCrossings, 0},
+        {"single sample", SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 0.0, 0.001),
+         PeriodProblem::TooFewCrossings, 0},
+        // A swing the recording lost between the falls at 2 s and 4 s makes
+        // one interval of two periods.
+        {"intervals of one and two periods", StepRecord({0.3, 1.0, 2.0, 4.0, 5.0}, 5.5, 0.01),
+         PeriodProblem::IntervalsDisagree, 5},
+        {"a sample that is not a number",
+         WithSample(SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 10.0, 0.001), 500, nan),
+         PeriodProblem::NotFinite, 0},
+        {"an infinite sample",
+         WithSample(SampleSine(0.2, 0.05, 0.5, 0.0, 0.0, 10.0, 0.001), 500,
+                    std::numeric_limits<double>::infinity()),
+         PeriodProblem::NotFinite, 0},
     };
     for (const Case& c : cases) {
+        const int n = static_cast<int>(c.samples.t.size());
+        EXPECT_EQ(EstimateSine(c.samples.y.data(), c.samples.t.data(), n).problem, c.problem)
+            << c.name;
         const SineFit before{1.0, 2.0, 3.0, 4.0};
         SineFit sine = before;
         CrossingList crossings;
-        EXPECT_FALSE(FitSine(c.samples.y.data(), c.samples.t.data(),
-                             static_cast<int>(c.samples.t.size()), sine, crossings))
-            << c.name;
+        EXPECT_FALSE(FitSine(c.samples.y.data(), c.samples.t.data(), n, sine, crossings)) << c.name;
         EXPECT_EQ(sine.offset, before.offset) << c.name;
         EXPECT_EQ(sine.frequency, before.frequency) << c.name;
         EXPECT_EQ(sine.phase, before.phase) << c.name;
@@ -135,16 +158,38 @@ TEST(FitSine, WithoutThreeDownwardCrossingsLeavesTheFitUnchanged)
     EXPECT_FALSE(FitSine(nullptr, nullptr, 0, sine, crossings));
 }
 
-TEST(FitSine, KeepsAtMostAThousandBandEntries)
+TEST(FitSine, KeepsAtMostAThousandCrossings)
 {
-    // 1500 periods give 3000 band visits; only the first 1000 entries count,
-    // half of them downward.
+    // 1500 periods give 1500 downward passages; the first 1000 count.
     const Sampled s = SampleSine(0.0, 0.005, 50.0, std::numbers::pi / 2, 0.0, 30.0, 0.00005);
     SineFit sine;
     CrossingList crossings;
     ASSERT_TRUE(FitSine(s.y.data(), s.t.data(), static_cast<int>(s.t.size()), sine, crossings));
-    EXPECT_EQ(CrossingCount(crossings), 500);
+    EXPECT_EQ(CrossingCount(crossings), kMaxCrossings);
     EXPECT_NEAR(sine.frequency, 50.0, 0.01);
+}
+
+TEST(FitSine, CoarseSamplingFindsEveryPassage)
+{
+    // A 2.42 s swing of 0.41 m at 30 frames/s moves up to 3.5 cm a frame
+    // near the centre, more than the band is wide (±2 cm): passages with
+    // one sample in the band or none at all.
+    const double period = 2.42;
+    const Sampled s = SampleSine(0.0, 0.41, 1 / period, 0.3, 0.0, 60.0, 1.0 / 30);
+    const SineEstimate estimate =
+        EstimateSine(s.y.data(), s.t.data(), static_cast<int>(s.t.size()));
+    ASSERT_TRUE(estimate.measured());
+    EXPECT_TRUE(estimate.crossings.interpolated);
+    // Falls through the centre where 2·π·t/T + 0.3 = π (mod 2π).
+    const double first = (std::numbers::pi - 0.3) / (2 * std::numbers::pi) * period;
+    const std::size_t expected = static_cast<std::size_t>((60.0 - first) / period) + 1;
+    ASSERT_EQ(estimate.crossings.times.size(), expected);
+    for (std::size_t k = 0; k < expected; ++k)
+        EXPECT_NEAR(estimate.crossings.times[k], first + k * period, 0.002) << "crossing " << k;
+    EXPECT_NEAR(1 / estimate.sine.frequency, period, 0.0005);
+    // The construction line of each crossing stands on the nearest sample.
+    for (std::size_t k = 0; k < expected; ++k)
+        EXPECT_NEAR(s.t[estimate.crossings.samples[k]], estimate.crossings.times[k], 0.5 / 30);
 }
 
 TEST(DespikeSamples, FirstPassReplacesTheWildSampleAndTheOneBefore)
@@ -188,32 +233,53 @@ TEST(DespikeSamples, LeavesSlowRecordsAlone)
     EXPECT_EQ(y, s.y);
 }
 
-TEST(CentreBandCrossings, BandRules)
+TEST(DownwardCrossings, PassageRules)
 {
-    // max 1, min −1: centre 0, band strictly inside ±0.05.
+    // max 1, min −1: centre 0, band ±0.05 with its edges outside; sample i
+    // at i s.
     struct Case {
         const char* name;
         std::vector<double> y;
-        std::vector<int> crossings;
+        std::vector<double> times;
+        std::vector<int> samples;
+        bool interpolated;
     };
     const Case cases[] = {
-        {"falling through the band", {1, 1, 0.01, -0.01, -1}, {2}},
-        {"midpoint rounds down", {1, 0.04, 0.0, -0.02, -0.04, -1}, {2}},
-        {"rising through the band is skipped", {-1, -0.01, 0.01, 1}, {}},
-        {"one sample in the band is no fall", {1, 0.0, -1}, {}},
-        {"band edges are outside", {1, 0.05, -0.05, -1}, {}},
-        {"record starting in the band opens at sample 1", {0.0, 0.01, -0.01, -1, -1}, {1}},
-        {"entry without exit at the end is ignored", {1, 1, 0.01, -0.01, -1, -1, 0.02, 0.01}, {2}},
-        {"several crossings in order",
+        {"two samples in the band: the first", {1, 1, 0.01, -0.01, -1}, {2}, {2}, false},
+        {"midway sample, halved down", {1, 0.04, 0.0, -0.02, -0.04, -1}, {2}, {2}, false},
+        {"several passages in order",
          {1, 0.01, -0.01, -1, -0.01, 0.01, 1, 0.02, -0.02, -1},
-         {1, 7}},
+         {1, 7},
+         {1, 7},
+         false},
+        {"rising through the band is no fall", {-1, -0.01, 0.01, 1}, {}, {}, false},
+        {"leaving the band where it came in is no fall", {1, 0.01, 0.02, 1}, {}, {}, false},
+        {"a record starting in the band was never above", {0.0, 0.01, -0.01, -1}, {}, {}, false},
+        {"a record ending in the band adds nothing",
+         {1, 1, 0.01, -0.01, -1, 0.02, 1, 0.01},
+         {2},
+         {2},
+         false},
+        // Interpolated: leaving 0.05 at 0.95 s, reaching −0.05 at 1.05 s.
+        {"one sample in the band", {1, 0.0, -1}, {1.0}, {1}, true},
+        {"band edges count as outside", {1, 0.05, -0.05, -1}, {1.5}, {1}, true},
+        {"a step over the whole band", {1, -1}, {0.5}, {0}, true},
+        // One coarse passage makes the whole record interpolated.
+        {"dense and coarse passages", {1, 0.01, -0.01, -1, 1, -1}, {1.5, 4.5}, {1, 4}, true},
     };
     for (const Case& c : cases) {
-        const CrossingList crossings =
-            CentreBandCrossings(c.y.data(), static_cast<int>(c.y.size()), 1.0, -1.0);
-        EXPECT_EQ(Held(crossings), c.crossings) << c.name;
-        for (std::size_t k = c.crossings.size(); k < crossings.size(); ++k)
-            ASSERT_EQ(crossings[k], -1) << c.name;
+        std::vector<double> t;
+        for (std::size_t i = 0; i < c.y.size(); ++i)
+            t.push_back(static_cast<double>(i));
+        const CentreCrossings found =
+            DownwardCrossings(c.y.data(), t.data(), static_cast<int>(c.y.size()), 1.0, -1.0);
+        ASSERT_EQ(found.times.size(), c.times.size()) << c.name;
+        for (std::size_t k = 0; k < c.times.size(); ++k)
+            EXPECT_NEAR(found.times[k], c.times[k], 1e-12) << c.name << ", crossing " << k;
+        EXPECT_EQ(Held(found.samples), c.samples) << c.name;
+        if (!c.times.empty()) {
+            EXPECT_EQ(found.interpolated, c.interpolated) << c.name;
+        }
     }
 }
 

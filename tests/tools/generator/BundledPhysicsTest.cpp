@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace quendral {
@@ -85,15 +86,19 @@ TEST(BundledPendulum, SineEstimateGivesGAndThePeriodOfTheString)
 {
     for (int slot = 4; slot < 8; ++slot) {
         const auto loaded = MustLoad(slot);
-        SineFit sine;
-        CrossingList crossings{};
-        ASSERT_TRUE(FitSine(loaded.record, sine, crossings)) << "slot " << slot;
-        // At least five full periods.
-        EXPECT_GE(CrossingCount(crossings), 5) << "slot " << slot;
+        const SineEstimate estimate = EstimateSine(
+            loaded.record.disp1.data(), loaded.record.time.data(), loaded.record.sampleCount);
+        ASSERT_TRUE(estimate.measured()) << "slot " << slot;
+        const SineFit& sine = estimate.sine;
+        // At least five full periods, each passage leaving samples in the
+        // centre band: read on the sample grid, as the rig's files always were.
+        EXPECT_GE(estimate.crossings.times.size(), 5u) << "slot " << slot;
+        EXPECT_FALSE(estimate.crossings.interpolated) << "slot " << slot;
         const double g = PendulumGravity(loaded.record.pendulumLength, sine.frequency);
         EXPECT_LT(RelativeError(g, kStandardGravity), 0.02) << "slot " << slot << ": g " << g;
         EXPECT_LT(RelativeError(1 / sine.frequency, loaded.model.pendulumPeriod), 0.01)
             << "slot " << slot;
+        std::printf("slot %d: T %.5f s, g %.4f m/s²\n", slot, 1 / sine.frequency, g);
     }
 }
 

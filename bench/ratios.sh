@@ -64,6 +64,17 @@ if [ -x "$bin/bench_charts" ]; then
     at200=$(time_of BM_ThreePanesAtScale/200)
     line "three panes: redraw at 200 % / at 100 %" "$(ms "$at200")" "$(ms "$at100")" \
         "$(ratio "$at200" "$at100")" "<=" 4.5 " ms"
+
+    # The redraw again, in the same run as the two it is compared with.
+    : >"$csv"
+    run bench_charts 'BM_FullRedrawOfThreePanes|BM_ReleaseRangeRefitAndRedraw|BM_CursorMove'
+    redraw=$(time_of BM_FullRedrawOfThreePanes)
+    release=$(time_of BM_ReleaseRangeRefitAndRedraw)
+    cursor=$(time_of BM_CursorMove)
+    line "three panes 1M: range refit / redraw" "$(ms "$release")" "$(ms "$redraw")" \
+        "$(ratio "$release" "$redraw")" "<=" 1.2 " ms"
+    line "three panes 1M: cursor move / redraw" "$(ms "$cursor")" "$(ms "$redraw")" \
+        "$(ratio "$cursor" "$redraw")" "<=" 0.1 " ms"
 fi
 
 run bench_report 'BM_RenderPage/(FreeFall|Energy|Momentum)/1000000/0$'

@@ -2,7 +2,15 @@
 // a plain QPainter::drawPolyline of the same mapped points on canvases of the
 // same sizes. The redraw should stay within 1.5 × the plain polylines. And
 // the three panes redrawn at 200 % of the projector scale beside 100 %.
+//
+// Exploring the same record: releasing a dragged range (the fit over the
+// range and the analysis drawn over the three panes, then the panes shown
+// with the range over them) should stay within 1.2 × the full redraw, and
+// moving the cursor (the panes shown again with the line and the readouts)
+// within 0.1 × it.
+#include "charts/AnalysisRun.h"
 #include "charts/ChartGeometry.h"
+#include "charts/ExploreOverlay.h"
 #include "charts/PaneCanvas.h"
 #include "charts/PanePaint.h"
 #include "data/ExperimentKind.h"
@@ -186,8 +194,109 @@ void BM_ThreePanesAtScale(benchmark::State& state)
     }
 }
 
+// The three panes as the window keeps them: a canvas and its geometry each,
+// and the image the widget shows.
+struct ShownPane {
+    Rect client;
+    PaneId id;
+    QImage canvas;
+    QImage screen;
+    PaneGeometry geometry;
+
+    ShownPane(const Rect& clientRect, PaneId pane)
+        : client(clientRect), id(pane), canvas(Canvas(clientRect)), screen(Canvas(clientRect))
+    {
+    }
+
+    void Paint(const Fixture& f)
+    {
+        QPainter painter(&canvas);
+        QtSurface surface(painter);
+        switch (id) {
+        case PaneId::Distance:
+            geometry = PaintDistancePane(surface, client, f.record, kColours, kOneBallScale);
+            break;
+        case PaneId::Velocity:
+            geometry = PaintVelocityPane(surface, client, f.record, kColours, f.velocityRange);
+            break;
+        case PaneId::Acceler:
+            geometry = PaintAccelerPane(surface, client, f.record, kColours, f.accelerRange);
+            break;
+        }
+    }
+
+    // What the pane's paint event does: the canvas, then what is explored.
+    void Show(const Fixture& f, const Exploration& explored)
+    {
+        QPainter painter(&screen);
+        painter.drawImage(0, 0, canvas);
+        QtSurface surface(painter);
+        DrawExploreOverlay(surface, geometry, kColours, f.record, explored, id);
+    }
+};
+
+void BM_ReleaseRangeRefitAndRedraw(benchmark::State& state)
+{
+    const Fixture& f = TheFixture();
+    ShownPane panes[] = {{kDistanceClient, PaneId::Distance},
+                         {kSmallClient, PaneId::Velocity},
+                         {kSmallClient, PaneId::Acceler}};
+    for (ShownPane& pane : panes)
+        pane.Paint(f);
+    const double last = f.record.time.back();
+    FitResults results;
+    Exploration explored;
+    bool wide = false;
+    for (auto _ : state) {
+        // Two ranges in turn, so that each round fits anew.
+        wide = !wide;
+        explored.range = FitRange{0.1 * last, (wide ? 0.6 : 0.5) * last};
+        {
+            QPainter distance(&panes[0].canvas);
+            QPainter velocity(&panes[1].canvas);
+            QPainter acceler(&panes[2].canvas);
+            QtSurface d(distance);
+            QtSurface v(velocity);
+            QtSurface a(acceler);
+            RunAnalysis(AnalysisKind::ParabolaFit, f.record, results,
+                        {{d, panes[0].geometry, kColours},
+                         {v, panes[1].geometry, kColours},
+                         {a, panes[2].geometry, kColours}},
+                        kOneBallScale, explored.range);
+        }
+        for (ShownPane& pane : panes)
+            pane.Show(f, explored);
+        benchmark::DoNotOptimize(panes[0].screen.constBits());
+    }
+}
+
+void BM_CursorMove(benchmark::State& state)
+{
+    const Fixture& f = TheFixture();
+    ShownPane panes[] = {{kDistanceClient, PaneId::Distance},
+                         {kSmallClient, PaneId::Velocity},
+                         {kSmallClient, PaneId::Acceler}};
+    for (ShownPane& pane : panes)
+        pane.Paint(f);
+    const double last = f.record.time.back();
+    Exploration explored;
+    explored.range = FitRange{0.2 * last, 0.7 * last};
+    int step = 0;
+    for (auto _ : state) {
+        // The pointer crosses the plot a column at a time.
+        step = (step + 1) % 400;
+        const double t = PaneXToTime(panes[0].geometry, last, panes[0].geometry.origin.x + step);
+        explored.cursor = NearestSample(f.record.time.data(), kSamples, t);
+        for (ShownPane& pane : panes)
+            pane.Show(f, explored);
+        benchmark::DoNotOptimize(panes[0].screen.constBits());
+    }
+}
+
 BENCHMARK(BM_FullRedrawOfThreePanes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThreePanesAtScale)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReleaseRangeRefitAndRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CursorMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPolylinesOfTheSamePoints)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -15,6 +15,7 @@ using namespace quendral;
 class NullSurface final : public Surface {
 public:
     void FillRect(const Rect&, Colour) override {}
+    void ShadeRect(const Rect&, Colour) override {}
     Pen SelectPen(const Pen& pen) override { return std::exchange(m_pen, pen); }
     void MoveTo(Point) override {}
     void LineTo(Point) override {}

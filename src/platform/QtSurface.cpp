@@ -70,6 +70,15 @@ void QtSurface::FillRect(const Rect& rect, Colour colour)
     m_painter.fillRect(ToQRect(rect), ToQColor(colour));
 }
 
+void QtSurface::ShadeRect(const Rect& rect, Colour colour)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    QColor shade = ToQColor(colour);
+    shade.setAlpha(kShadeAlpha);
+    m_painter.fillRect(ToQRect(rect), shade);
+}
+
 Pen QtSurface::SelectPen(const Pen& pen)
 {
     const Pen previous = m_pen;

@@ -24,6 +24,7 @@ public:
     explicit QtSurface(QPainter& painter);
 
     void FillRect(const Rect& rect, Colour colour) override;
+    void ShadeRect(const Rect& rect, Colour colour) override;
     Pen SelectPen(const Pen& pen) override;
     void MoveTo(Point point) override;
     void LineTo(Point point) override;

@@ -1,10 +1,12 @@
-// quendral-report -o OUT.pdf [--summary OUT.csv] FILE...
+// quendral-report -o OUT.pdf [--summary OUT.csv] [--range T1:T2] FILE...
 //
 // Loads each data file in the order given, prepares its report as the result
 // output dialog does and adds the printed page to OUT.pdf; with --summary also
-// writes the results table. Needs no display. Progress and skipped files go to
-// standard error. Exit code 0 when every file made a page, 2 when some were
-// skipped, 1 when no page could be made (or the output could not be written).
+// writes the results table. With --range every file's fit takes only its
+// samples from T1 to T2 seconds, as a range chosen in the main window does.
+// Needs no display. Progress and skipped files go to standard error. Exit code
+// 0 when every file made a page, 2 when some were skipped, 1 when no page
+// could be made (or the output could not be written).
 #include "data/ExperimentLoad.h"
 #include "data/LoadMessages.h"
 #include "platform/FilePaths.h"
@@ -20,6 +22,7 @@
 #include <QStringList>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -36,12 +39,29 @@ const char* const kDocumentName = "printinformation";
 struct Arguments {
     QString pdf;
     QString summary;
+    std::optional<FitRange> range;
     QStringList files;
 };
 
+// "T1:T2" in seconds, both finite and T1 < T2.
+std::optional<FitRange> ParseRange(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool ok1 = false;
+    bool ok2 = false;
+    const double t1 = parts[0].toDouble(&ok1);
+    const double t2 = parts[1].toDouble(&ok2);
+    if (!ok1 || !ok2 || !std::isfinite(t1) || !std::isfinite(t2) || !(t1 < t2))
+        return std::nullopt;
+    return FitRange{t1, t2};
+}
+
 void PrintUsage()
 {
-    std::fprintf(stderr, "用法: quendral-report -o OUT.pdf [--summary OUT.csv] FILE...\n");
+    std::fprintf(stderr,
+                 "用法: quendral-report -o OUT.pdf [--summary OUT.csv] [--range T1:T2] FILE...\n");
 }
 
 std::optional<Arguments> ParseArguments(const QStringList& arguments)
@@ -54,7 +74,11 @@ std::optional<Arguments> ParseArguments(const QStringList& arguments)
             parsed.pdf = arguments[++i];
         else if (argument == QLatin1String("--summary") && hasValue)
             parsed.summary = arguments[++i];
-        else if (argument == QLatin1String("--"))
+        else if (argument == QLatin1String("--range") && hasValue) {
+            parsed.range = ParseRange(arguments[++i]);
+            if (!parsed.range)
+                return std::nullopt;
+        } else if (argument == QLatin1String("--"))
             parsed.files += arguments.mid(i + 1), i = arguments.size();
         else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
             return std::nullopt;
@@ -118,7 +142,7 @@ int main(int argc, char** argv)
         const ExperimentRecord& record = loaded.experiment.record;
 
         FitResults results;
-        const ReportContent content = PrepareReportContent(record, results);
+        const ReportContent content = PrepareReportContent(record, results, arguments->range);
         writer.AddPage([&](const Rect& page, Surface& surface) {
             RenderPrintedReport(page, surface, record, content);
         });

@@ -27,15 +27,23 @@ std::vector<double> ParabolaVelocity(const ParabolaFit& fit, const double* t, in
     return v;
 }
 
+ParabolaFit FitParabolaOver(const ExperimentRecord& record, SampleSpan span)
+{
+    return FitParabola(record.disp1.data() + span.first, record.time.data() + span.first,
+                       span.count);
+}
+
 } // namespace
 
-std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results)
+std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results,
+                                        const std::optional<FitRange>& range)
 {
     const int n = UsableSampleCount(record);
     if (n < 1)
         return std::nullopt;
     LineAnalysis a;
-    a.fit = FitLine(record.disp1.data(), record.time.data(), n);
+    const SampleSpan span = FitSpan(record, n, range);
+    a.fit = FitLine(record.disp1.data() + span.first, record.time.data() + span.first, span.count);
     results.line = a.fit;
     a.display.equation = LineEquationText(a.fit);
     if (!a.fit.failed) {
@@ -47,13 +55,14 @@ std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResul
     return a;
 }
 
-std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, FitResults& results)
+std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, FitResults& results,
+                                                const std::optional<FitRange>& range)
 {
     const int n = UsableSampleCount(record);
     if (n < 1)
         return std::nullopt;
     ParabolaAnalysis a;
-    a.fit = FitParabola(record.disp1.data(), record.time.data(), n);
+    a.fit = FitParabolaOver(record, FitSpan(record, n, range));
     results.parabola = a.fit;
     const bool freeFall = kindOf(record) == ExperimentKind::FreeFall;
     a.display.equation = ParabolaEquationText(a.fit, freeFall);
@@ -67,16 +76,24 @@ std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, 
     return a;
 }
 
-std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results)
+std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results,
+                                        const std::optional<FitRange>& range)
 {
     const int n = UsableSampleCount(record);
     if (n < 1)
         return std::nullopt;
     SineAnalysis a;
-    const SineEstimate estimate = EstimateSine(record.disp1.data(), record.time.data(), n);
+    const SampleSpan span = FitSpan(record, n, range);
+    const SineEstimate estimate =
+        EstimateSine(record.disp1.data() + span.first, record.time.data() + span.first, span.count);
     a.problem = estimate.problem;
     a.periodFound = estimate.measured();
     a.crossings = estimate.crossings.samples;
+    // The crossings count from the range's first sample; the drawing wants
+    // the record's indices.
+    for (int& crossing : a.crossings)
+        if (crossing >= 0)
+            crossing += span.first;
     a.sine = a.periodFound ? estimate.sine : results.sine;
     if (!a.periodFound) {
         a.display.equation = std::string(NoPeriodNotice(estimate.problem));
@@ -127,13 +144,14 @@ std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record, 
     return a;
 }
 
-std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitResults& results)
+std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitResults& results,
+                                            const std::optional<FitRange>& range)
 {
     const int n = UsableSampleCount(record);
     if (n < 1)
         return std::nullopt;
     NewtonAnalysis a;
-    a.fit = FitParabola(record.disp1.data(), record.time.data(), n);
+    a.fit = FitParabolaOver(record, FitSpan(record, n, range));
     results.parabola = a.fit;
     a.values = ComputeNewtonValues(a.fit, record.ballMass1, record.railAngle);
     a.lines = NewtonLines(a.fit, a.values);
@@ -146,13 +164,14 @@ std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitR
     return a;
 }
 
-std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitResults& results)
+std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitResults& results,
+                                            const std::optional<FitRange>& range)
 {
     const int n = UsableSampleCount(record);
     if (n < 1)
         return std::nullopt;
     EnergyAnalysis a;
-    a.fit = FitParabola(record.disp1.data(), record.time.data(), n);
+    a.fit = FitParabolaOver(record, FitSpan(record, n, range));
     results.parabola = a.fit;
     a.equation = ParabolaEquationText(a.fit, false);
     if (!a.fit.failed) {

@@ -2,6 +2,7 @@
 
 #include "analysis/Collision.h"
 #include "analysis/EnergyCheck.h"
+#include "analysis/FitRange.h"
 #include "analysis/FitResults.h"
 #include "analysis/NewtonCheck.h"
 #include "analysis/RangeOfSeries.h"
@@ -20,6 +21,11 @@ namespace quendral {
 // shows, ready to draw. Each returns nothing, and stores nothing, when the
 // record has no samples (the momentum analysis also when the record is not a
 // collision or its collision sample lies outside the record).
+//
+// With a range, the line, parabola, sine, Newton and energy analyses fit only
+// the samples in it (a range holding too few samples fails the fit, with its
+// notice) while their fitted series still cover every sample, so that they
+// draw over the whole chart. The collision analysis ignores a range.
 //
 // A failed fit brings its notice as the equation, empty velocity and
 // acceleration texts and empty series: only the measurement is drawn.
@@ -92,21 +98,26 @@ struct EnergyAnalysis {
 };
 
 /// Uniform motion: stores FitResults.line.
-std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results);
+std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results,
+                                        const std::optional<FitRange>& range = std::nullopt);
 /// Accelerated motion, free fall and other experiments: stores
 /// FitResults.parabola; the equation carries g for free fall.
-std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record,
-                                                FitResults& results);
+std::optional<ParabolaAnalysis>
+AnalyseParabola(const ExperimentRecord& record, FitResults& results,
+                const std::optional<FitRange>& range = std::nullopt);
 /// Pendulum: stores FitResults.sine when a period was measured.
-std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results);
+std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results,
+                                        const std::optional<FitRange>& range = std::nullopt);
 /// Collision: stores the collision block of FitResults; with too few samples
 /// on a side of the collision sample stores nothing and gives an analysis
 /// that is not fitted.
 std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record,
                                                 FitResults& results);
 /// Newton's second law: stores FitResults.parabola.
-std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitResults& results);
+std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitResults& results,
+                                            const std::optional<FitRange>& range = std::nullopt);
 /// Energy conservation: stores FitResults.parabola.
-std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitResults& results);
+std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitResults& results,
+                                            const std::optional<FitRange>& range = std::nullopt);
 
 } // namespace quendral

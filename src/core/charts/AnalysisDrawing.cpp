@@ -39,6 +39,7 @@ void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
     const SeriesRange seriesRange{range.maximum, range.minimum};
     PaneGeometry& g = pane.geometry;
     g.origin.y = ZeroLineY(g.plotRect, seriesRange);
+    g.valueTop = RangeValueTop(seriesRange);
     pane.surface.FillRect(g.clientRect, pane.colours.backgroundColour);
     if (moveLeftEdge) {
         g.plotRect.left = g.clientRect.left + kAnalysisLeftMargin;
@@ -185,6 +186,7 @@ void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
     // Energy 0 lies on the plot's bottom edge for this chart only; negative
     // potential energies fall below it and are clipped.
     const Point origin{g.origin.x, g.plotRect.bottom};
+    g.valueTop = energy.valueTop;
     DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours.axisColour, title);
     const Colour inverted = SecondCurveColour(pane.colours);
     const Colour mechanical = ReadableOn(kFitColour, pane.colours);

@@ -21,26 +21,27 @@ bool ShowFit(const std::optional<Analysis>& analysis, const ExperimentRecord& re
     return true;
 }
 
-} // namespace
-
-bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& results,
-                 const AnalysisPanes& panes, double oneBallScale)
+bool RunFittedAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& results,
+                       const AnalysisPanes& panes, double oneBallScale,
+                       const std::optional<FitRange>& range)
 {
     switch (kind) {
     case AnalysisKind::LineFit:
-        return ShowFit(AnalyseLine(record, results), record, panes, [&](const LineAnalysis& a) {
-            ShowLineFitDistance(panes.distance, record, a, oneBallScale);
-        });
+        return ShowFit(AnalyseLine(record, results, range), record, panes,
+                       [&](const LineAnalysis& a) {
+                           ShowLineFitDistance(panes.distance, record, a, oneBallScale);
+                       });
     case AnalysisKind::ParabolaFit:
-        return ShowFit(AnalyseParabola(record, results), record, panes,
+        return ShowFit(AnalyseParabola(record, results, range), record, panes,
                        [&](const ParabolaAnalysis& a) {
                            ShowParabolaFitDistance(panes.distance, record, a.display.displacement,
                                                    a.display.equation, oneBallScale);
                        });
     case AnalysisKind::SineFit:
-        return ShowFit(AnalyseSine(record, results), record, panes, [&](const SineAnalysis& a) {
-            ShowSineFitDistance(panes.distance, record, a, oneBallScale);
-        });
+        return ShowFit(AnalyseSine(record, results, range), record, panes,
+                       [&](const SineAnalysis& a) {
+                           ShowSineFitDistance(panes.distance, record, a, oneBallScale);
+                       });
     case AnalysisKind::Momentum: {
         const std::optional<MomentumAnalysis> analysis = AnalyseMomentum(record, results);
         if (!analysis)
@@ -51,7 +52,7 @@ bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& 
         return true;
     }
     case AnalysisKind::Newton: {
-        const std::optional<NewtonAnalysis> analysis = AnalyseNewton(record, results);
+        const std::optional<NewtonAnalysis> analysis = AnalyseNewton(record, results, range);
         if (!analysis)
             return false;
         ShowNewtonDistance(panes.distance, record, *analysis, oneBallScale);
@@ -60,7 +61,7 @@ bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& 
         return true;
     }
     case AnalysisKind::Energy: {
-        const std::optional<EnergyAnalysis> analysis = AnalyseEnergy(record, results);
+        const std::optional<EnergyAnalysis> analysis = AnalyseEnergy(record, results, range);
         if (!analysis)
             return false;
         ShowParabolaFitDistance(panes.distance, record, analysis->displacement, analysis->equation,
@@ -71,6 +72,24 @@ bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& 
     }
     }
     return false;
+}
+
+} // namespace
+
+bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& results,
+                 const AnalysisPanes& panes, double oneBallScale,
+                 const std::optional<FitRange>& range)
+{
+    const std::optional<FitRange> fitRange =
+        range && kind != AnalysisKind::Momentum && RangeApplies(record) ? range : std::nullopt;
+    if (!RunFittedAnalysis(kind, record, results, panes, oneBallScale, fitRange))
+        return false;
+    if (fitRange) {
+        const PaneGeometry& g = panes.distance.geometry;
+        DrawCentredText(panes.distance.surface, g.plotRect, g.plotRect.top + kRangeLineTop,
+                        FitRangeText(*fitRange), kFitColour);
+    }
+    return true;
 }
 
 } // namespace quendral

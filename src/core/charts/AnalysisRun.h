@@ -1,9 +1,12 @@
 #pragma once
 
+#include "analysis/FitRange.h"
 #include "analysis/FitResults.h"
 #include "charts/AnalysisDrawing.h"
 #include "charts/AnalysisKind.h"
 #include "data/ExperimentRecord.h"
+
+#include <optional>
 
 namespace quendral {
 
@@ -20,10 +23,18 @@ struct AnalysisPanes {
 /// whatever the panes can show, then each pane's drawing. `oneBallScale` is
 /// the displacement at the top of the displacement chart, in metres.
 ///
+/// With a range (and a record whose analysis takes one) the fit uses only
+/// the samples in it, and the displacement pane says so on the line below
+/// the equation ("拟合区间: t1–t2 s").
+///
 /// Returns false, with the panes and `results` untouched, when the analysis
 /// has nothing to run on (no samples; for the momentum analysis also a record
 /// that is not a collision or whose collision sample lies outside it).
 bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& results,
-                 const AnalysisPanes& panes, double oneBallScale);
+                 const AnalysisPanes& panes, double oneBallScale,
+                 const std::optional<FitRange>& range = std::nullopt);
+
+/// Top of the fit range's line below the plot's top edge, under the equation.
+inline constexpr int kRangeLineTop = kEquationTop + 16;
 
 } // namespace quendral

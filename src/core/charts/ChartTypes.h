@@ -18,6 +18,9 @@ struct PaneGeometry {
     Rect plotRect;
     /// Pixel of time 0 and value 0; x is always plotRect.left.
     Point origin;
+    /// The value the plot's full height stands for, in the unit of the curve
+    /// drawn last over the pane (0 before any curve).
+    double valueTop = 0.0;
 };
 
 } // namespace quendral

@@ -207,6 +207,7 @@ void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& rec
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour,
              kVelocityTitle);
     const double valueTop = RangeValueTop(range);
+    g.valueTop = valueTop;
     const Colour inverted = SecondCurveColour(pane.colours);
     DrawSeries(pane, record, analysis.series.velocity1, pane.colours.curveColour, valueTop,
                kWithValueScale);
@@ -231,6 +232,7 @@ void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour,
              kMomentumTitle);
     const double valueTop = RangeValueTop(range);
+    g.valueTop = valueTop;
     const Colour inverted = SecondCurveColour(pane.colours);
     const Colour total = ReadableOn(kFitColour, pane.colours);
     DrawSeries(pane, record, analysis.series.momentum1, pane.colours.curveColour, valueTop,

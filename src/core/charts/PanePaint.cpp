@@ -32,7 +32,8 @@ PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect
                             const PaneColours& colours, const SeriesRange& range)
 {
     surface.FillRect(clientRect, colours.backgroundColour);
-    PaneGeometry g{clientRect, plotRect, Point{plotRect.left, ZeroLineY(plotRect, range)}};
+    PaneGeometry g{clientRect, plotRect, Point{plotRect.left, ZeroLineY(plotRect, range)},
+                   RangeValueTop(range)};
     DrawAxes(clientRect, surface, g.origin, plotRect, colours.axisColour, title);
     if (record.sampleCount > 0) {
         const double valueTop = RangeValueTop(range);
@@ -79,6 +80,7 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
     g.plotRect = DistancePlotRect(clientRect);
     g.origin = Point{g.plotRect.left, g.plotRect.bottom};
     g.readoutRect = ReadoutRect(g.plotRect);
+    g.valueTop = IsMomentum(record) && record.sampleCount > 0 ? record.dispSpan : oneBallScale;
     DrawAxes(clientRect, surface, g.origin, g.plotRect, colours.axisColour, kDistanceTitle);
     if (record.sampleCount <= 0) {
         DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, oneBallScale);

@@ -11,6 +11,15 @@ void RecordingSurface::FillRect(const Rect& rect, Colour colour)
     m_ops.push_back(std::move(op));
 }
 
+void RecordingSurface::ShadeRect(const Rect& rect, Colour colour)
+{
+    RecordedOp op;
+    op.kind = RecordedOp::Kind::ShadeRect;
+    op.rect = rect;
+    op.colour = colour;
+    m_ops.push_back(std::move(op));
+}
+
 Pen RecordingSurface::SelectPen(const Pen& pen)
 {
     const Pen previous = m_pen;

@@ -11,6 +11,7 @@ namespace quendral {
 struct RecordedOp {
     enum class Kind {
         FillRect,
+        ShadeRect,
         Line,
         Polyline,
         Ellipse,
@@ -23,7 +24,7 @@ struct RecordedOp {
     /// Line: its two ends; Polyline/Polygon: the points; Pixel and Text: the
     /// one point (the text's top-left).
     std::vector<Point> points;
-    /// FillRect and Ellipse bounds.
+    /// FillRect, ShadeRect and Ellipse bounds.
     Rect rect;
     /// The pen current at the call (lines, outlines).
     Pen pen;
@@ -45,6 +46,7 @@ struct RecordedOp {
 class RecordingSurface final : public Surface {
 public:
     void FillRect(const Rect& rect, Colour colour) override;
+    void ShadeRect(const Rect& rect, Colour colour) override;
     Pen SelectPen(const Pen& pen) override;
     void MoveTo(Point point) override;
     void LineTo(Point point) override;

@@ -43,12 +43,18 @@ struct FontSpec {
 /// lines use the current pen; text uses the current font and text colour and
 /// never paints a background. Callers that select a pen or font restore the
 /// previous one when done.
+/// Opacity of ShadeRect(), of 255.
+inline constexpr int kShadeAlpha = 64;
+
 class Surface {
 public:
     virtual ~Surface() = default;
 
     /// Fills left..right-1 × top..bottom-1 with the colour; no outline.
     virtual void FillRect(const Rect& rect, Colour colour) = 0;
+    /// Blends the colour at kShadeAlpha / 255 over the same pixels, leaving
+    /// what is drawn there visible: a shaded band or area.
+    virtual void ShadeRect(const Rect& rect, Colour colour) = 0;
 
     /// Makes `pen` current and returns the previous one.
     virtual Pen SelectPen(const Pen& pen) = 0;

@@ -165,6 +165,8 @@ std::vector<std::string> SummaryHeader()
             "实验时间",
             "实验项目",
             "拟合方法",
+            "拟合区间起点(秒)",
+            "拟合区间终点(秒)",
             "速度v(米/秒)",
             "加速度a(米/秒秒)",
             "重力加速度g(米/秒秒)",
@@ -195,6 +197,10 @@ std::vector<GbkText> SummaryRow(std::string_view fileNameUtf8, const ExperimentR
     row.Text(Column::TestTime, record.testTime);
     row.Text(Column::ExperimentName, record.experimentName);
     row.Text(Column::FitMethod, content.output.texts.fitMethod);
+    if (const std::optional<FitRange>& range = content.output.range) {
+        row.Number(Column::RangeStart, range->t1);
+        row.Number(Column::RangeEnd, range->t2);
+    }
     if (UsableSampleCount(record) > 0)
         KindCells(row, record, content);
     return row.Take();

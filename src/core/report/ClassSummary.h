@@ -24,6 +24,8 @@ enum class SummaryColumn {
     TestTime,
     ExperimentName,
     FitMethod,
+    RangeStart,             ///< the fit range's start, s; empty without a range
+    RangeEnd,               ///< and its end
     Speed,                  ///< v, uniform motion
     Acceleration,           ///< a = 2·c2: accelerated, decelerated, other
     Gravity,                ///< g: free fall (2·c2), pendulum (4·PI²·L·f²)

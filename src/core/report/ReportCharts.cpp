@@ -52,6 +52,9 @@ constexpr std::string_view kMomentumCaption = "动量--时间函数";
 constexpr std::string_view kFormulaLabel = "拟合公式: ";
 constexpr std::string_view kFittedLegend = "----拟合数据";
 
+// Pixels between the dots of a fit range's end mark.
+constexpr int kRangeMarkSpacing = 3;
+
 // Caption offsets from a chart's left edge, in gaps.
 constexpr int kWideCaptionAt = 13;
 constexpr int kNarrowCaptionAt = 17;
@@ -299,6 +302,24 @@ Point BottomLeft(const Rect& chart)
     return {chart.left, chart.bottom};
 }
 
+// The fit range's two ends as dotted lines across the chart, on the time
+// scale of its curves.
+void MarkFitRange(const ChartCanvas& canvas, const Rect& chart, const Samples& samples,
+                  const FitRange& range)
+{
+    if (samples.count <= 0)
+        return;
+    const double xScale = chart.width() / samples.times[samples.count - 1];
+    for (const double t : {range.t1, range.t2}) {
+        const std::optional<int> dx = ScaledPixel(t, xScale);
+        if (!dx || *dx < 0 || *dx > chart.width())
+            continue;
+        const int x = chart.left + *dx;
+        DrawDottedLine(canvas.surface, x, chart.top, x, chart.bottom,
+                       std::max(2, chart.height() / kRangeMarkSpacing), kPageBlack);
+    }
+}
+
 template <typename FittedAt>
 void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& data,
                             const Samples& samples, const double* measured, const FittedAt& fitted)
@@ -313,7 +334,11 @@ void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& dat
     end =
         Label(canvas, {chart.left + 2 * gap, end.y + gap}, Formula(data.texts.formulaS), kPageRed);
     if (!data.texts.extraText.empty())
-        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.extraText, kPageRed);
+        end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.extraText, kPageRed);
+    if (data.range) {
+        MarkFitRange(canvas, chart, samples, *data.range);
+        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.rangeText, kPageBlack);
+    }
 }
 
 // The velocity or acceleration chart of one ball: the fitted series and its

@@ -22,8 +22,11 @@ struct ReportContent {
 
 /// Prepares the report of `record` as the result output does: fits again by
 /// kind (storing the fit in `results`, as PrepareResultOutput() does), builds
-/// the texts, fills the result list and takes its table.
-ReportContent PrepareReportContent(const ExperimentRecord& record, FitResults& results);
+/// the texts, fills the result list and takes its table. With a range the fit
+/// takes only its samples (see PrepareResultOutput()); the list and the page
+/// still show the whole recording, the page with the range marked.
+ReportContent PrepareReportContent(const ExperimentRecord& record, FitResults& results,
+                                   const std::optional<FitRange>& range = std::nullopt);
 
 /// Draws the report page of `content` as it is printed, into `pageRect` of
 /// `surface` (PrintedPageRect() of a printer or PDF page).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/FitRange.h"
 #include "analysis/FitResults.h"
 #include "charts/ChartTypes.h"
 #include "charts/PanePaint.h"
@@ -10,6 +11,7 @@
 #include "report/TableCells.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +98,8 @@ struct ReportPageData {
     const FitResults& fits;
     /// Top of the one-ball displacement chart, m.
     double oneBallScale = kOneBallScale;
+    /// The time range the fit took, marked on the displacement chart.
+    std::optional<FitRange> range = std::nullopt;
 };
 
 /// Draws the one-page experiment report into `pageRect`: the title, the

@@ -82,8 +82,15 @@ std::string_view FitMethodText(const ExperimentRecord& record)
     return kParabolaFitMethod;
 }
 
-ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& results)
+ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& results,
+                                 const std::optional<FitRange>& range)
 {
+    if (range && RangeApplies(record)) {
+        ResultOutput output = PrepareResultOutput(CutToRange(record, *range), results);
+        output.texts.rangeText = FitRangeText(*range);
+        output.range = range;
+        return output;
+    }
     ResultOutput output;
     ReportTexts& texts = output.texts;
     texts.experimentName = ToUtf8(record.experimentName);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/FitQuality.h"
+#include "analysis/FitRange.h"
 #include "analysis/FitResults.h"
 #include "data/ExperimentRecord.h"
 
@@ -25,6 +26,9 @@ struct ReportTexts {
     std::string formulaA;
     /// Pendulum length, frequency and g; empty for every other experiment.
     std::string extraText;
+    /// "拟合区间: t1–t2 s" when the fit took only a chosen time range; empty
+    /// when it took every sample.
+    std::string rangeText;
 };
 
 inline constexpr std::string_view kLineFitMethod = "直线拟合";
@@ -42,6 +46,8 @@ struct ResultOutput {
     FitResults fits;
     /// R² and the measured figure with its uncertainty, for the overview.
     FitQuality quality;
+    /// The time range the fit took; nothing when it took every sample.
+    std::optional<FitRange> range;
 };
 
 /// Fits the record again by its kind and builds the texts: a line for
@@ -51,7 +57,12 @@ struct ResultOutput {
 /// measurable period leaves results.sine as it was; a collision too close to
 /// an end leaves the collision block). A record without samples is not fitted
 /// and gets no formulas. ballSummary is left empty.
-ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& results);
+///
+/// With a range (and a kind that takes one, see RangeApplies()) the fit, the
+/// formulas and the fit quality come from the samples in the range alone and
+/// rangeText names it; a range with too few samples fails the fit.
+ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& results,
+                                 const std::optional<FitRange>& range = std::nullopt);
 
 /// The formulas of a line fit: "S=<intercept><±slope>*t", "V=<±slope>", "a=0".
 /// Every number "%f"; a "+" goes before a term that is not negative.

@@ -16,6 +16,7 @@
 #include "data/Catalogue.h"
 #include "data/FilePath.h"
 #include "data/LoadWithMessages.h"
+#include "data/SampleCount.h"
 #include "data/SelectDataDlg.h"
 #include "platform/QtConversions.h"
 #include "platform/SaveFolder.h"
@@ -485,7 +486,14 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
         if (!IsOwnWidget(watched))
             break;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        // Esc would end the dialog; here it does nothing at all.
+        // The keys of exploring act on the panes wherever the focus is, but
+        // leave an open menu its own keys.
+        if (const std::optional<ExploreAction> action = ExploreKey(key);
+            action && !qobject_cast<QMenu*>(watched)) {
+            Explore(*action);
+            return true;
+        }
+        // Esc would end the dialog; here it only clears the range (above).
         if (key == Qt::Key_Escape)
             return true;
         // F6 and F8 are taken here, wherever the focus is, and go no further:
@@ -653,6 +661,9 @@ void MorvaneDlg::dropEvent(QDropEvent* event)
 
 void MorvaneDlg::ShowLoadedExperiment()
 {
+    // A range, cursor or tangent belongs to the recording it was set on.
+    m_exploration = Exploration{};
+    m_rangeDragging = false;
     m_distancePane->Invalidate();
     m_velocityPane->Invalidate();
     m_accelerPane->Invalidate();
@@ -682,7 +693,7 @@ void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
         ChartPane::AnalysisCanvas acceler(*m_accelerPane);
         quendral::RunAnalysis(analysis, m_experiment.record, m_fitResults,
                               {distance.Target(), velocity.Target(), acceler.Target()},
-                              m_distancePane->oneBallScale());
+                              m_distancePane->oneBallScale(), fitRange());
     }
     emit analysisRun(analysis);
 }
@@ -699,7 +710,84 @@ void MorvaneDlg::SelectDataFile()
 
 void MorvaneDlg::OpenResultOutput()
 {
-    OutputDlg::Run(m_experiment.record, m_fitResults, m_services, this);
+    OutputDlg::Run(m_experiment.record, m_fitResults, m_services, this, fitRange());
+}
+
+std::optional<FitRange> MorvaneDlg::fitRange() const
+{
+    return m_rangeDragging ? std::nullopt : m_exploration.range;
+}
+
+void MorvaneDlg::UpdateOverlays()
+{
+    for (ChartPane* pane :
+         {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
+          static_cast<ChartPane*>(m_accelerPane)})
+        pane->update();
+}
+
+void MorvaneDlg::DragRange(double from, double to, bool finished)
+{
+    m_exploration.range = MakeFitRange(from, to);
+    m_rangeDragging = !finished;
+    UpdateOverlays();
+    // The released range is fitted at once, as F8 would fit it.
+    if (finished)
+        RunKindDispatch();
+}
+
+void MorvaneDlg::PointAt(double time)
+{
+    const ExperimentRecord& record = m_experiment.record;
+    const int index = NearestSample(record.time.data(), UsableSampleCount(record), time);
+    if (index < 0)
+        return;
+    m_exploration.cursor = index;
+    UpdateOverlays();
+}
+
+void MorvaneDlg::Explore(ExploreAction action)
+{
+    const int count = UsableSampleCount(m_experiment.record);
+    switch (action) {
+    case ExploreAction::ClearRange: {
+        const bool hadRange = m_exploration.range.has_value();
+        m_exploration.range.reset();
+        m_rangeDragging = false;
+        UpdateOverlays();
+        if (hadRange)
+            RunKindDispatch();
+        return;
+    }
+    case ExploreAction::CursorBack:
+    case ExploreAction::CursorForward:
+        m_exploration.cursor =
+            StepCursor(m_exploration.cursor, action == ExploreAction::CursorBack ? -1 : 1, count);
+        break;
+    case ExploreAction::ToggleTangent:
+        m_exploration.tangent = !m_exploration.tangent && count > 0;
+        // A tangent needs a point: the middle sample when no cursor is set.
+        if (m_exploration.tangent && !m_exploration.cursor)
+            m_exploration.cursor = count / 2;
+        break;
+    }
+    UpdateOverlays();
+}
+
+std::optional<ExploreAction> MorvaneDlg::ExploreKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        return ExploreAction::ClearRange;
+    case Qt::Key_Left:
+        return ExploreAction::CursorBack;
+    case Qt::Key_Right:
+        return ExploreAction::CursorForward;
+    case Qt::Key_T:
+        return ExploreAction::ToggleTangent;
+    default:
+        return std::nullopt;
+    }
 }
 
 void MorvaneDlg::OpenRawData()

@@ -74,6 +74,14 @@ public:
     void RunAnalysis(AnalysisKind analysis) override;
     void OpenRawData() override;
     std::optional<PaneColours> ChoosePaneColours(PaneId pane, const PaneColours& current) override;
+    const Exploration& Explored() const override { return m_exploration; }
+    void DragRange(double from, double to, bool finished) override;
+    void PointAt(double time) override;
+    void Explore(ExploreAction action) override;
+
+    /// The range every analysis fits: the one last dragged, once its drag has
+    /// ended; nothing after Esc or a load.
+    std::optional<FitRange> fitRange() const;
 
     /// Lays out every control from the client size and the two ratios and
     /// refreshes the button colours and the summary line.
@@ -185,6 +193,10 @@ private:
     /// The window's outer size at the scale, within the screen.
     void SizeForScale();
     ChartPane* Pane(PaneId pane) const;
+    // Shows the range, cursor and tangent again over the three panes.
+    void UpdateOverlays();
+    // The key of an exploring command, if `key` is one.
+    static std::optional<ExploreAction> ExploreKey(int key);
 
     Services& m_services;
     Profile& m_profile;
@@ -213,6 +225,8 @@ private:
 
     LoadedExperiment m_experiment;
     FitResults m_fitResults;
+    Exploration m_exploration;
+    bool m_rangeDragging = false;
 
     QLabel* m_summaryLabel;
     DistanceRichEdit* m_distancePane;

@@ -7,14 +7,21 @@
 #include <QContextMenuEvent>
 #include <QHideEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace quendral {
 namespace {
+
+// A press becomes a range drag once the pointer has moved this far; a click
+// or a double-click sets no range.
+constexpr int kDragThreshold = 3;
 
 // The pane is a bordered control: a one-pixel line in the window-frame
 // colour, and the chart in the client area inside it.
@@ -34,6 +41,8 @@ ChartPane::ChartPane(PaneHost& host, PaneId pane, QWidget* parent)
 {
     // The canvas covers every pixel, so Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The cursor follows the pointer without a button held.
+    setMouseTracking(true);
 }
 
 void ChartPane::SetColours(const PaneColours& colours)
@@ -189,6 +198,80 @@ void ChartPane::paintEvent(QPaintEvent* event)
     // The canvas holds device pixels: drawn 1:1 at the screen's ratio.
     painter.setClipRect(event->rect());
     painter.drawImage(origin, m_canvas);
+
+    // The range, cursor and tangent lie over the canvas and never on it.
+    const QSize shown = m_canvas.deviceIndependentSize().toSize();
+    painter.setClipRect(event->rect() & QRect(origin, shown));
+    painter.translate(QPoint(kBorder, kBorder));
+    painter.scale(m_viewScale, m_viewScale);
+    QtSurface surface(painter);
+    DrawExploreOverlay(surface, m_geometry, m_colours, m_host.Record(), m_host.Explored(), m_pane);
+}
+
+double ChartPane::TimeAt(const QPoint& point) const
+{
+    // Widget units to the chart's drawing units.
+    const int x = static_cast<int>(std::floor((point.x() - kBorder) / m_viewScale));
+    return PaneXToTime(m_geometry, LastSampleTime(m_host.Record()), x);
+}
+
+void ChartPane::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    m_dragStart = std::pair{point.x(), TimeAt(point)};
+    m_dragMoved = false;
+}
+
+void ChartPane::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    const double time = TimeAt(point);
+    m_host.PointAt(time);
+    if (m_dragStart && (event->buttons() & Qt::LeftButton)) {
+        m_dragMoved = m_dragMoved || std::abs(point.x() - m_dragStart->first) >= kDragThreshold;
+        if (m_dragMoved)
+            m_host.DragRange(m_dragStart->second, time, false);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void ChartPane::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_dragStart) {
+        if (m_dragMoved)
+            m_host.DragRange(m_dragStart->second, TimeAt(event->position().toPoint()), true);
+        m_dragStart.reset();
+        m_dragMoved = false;
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void ChartPane::AddExploreCommands(QMenu& menu, bool withTangent)
+{
+    const bool hasSamples = m_host.Record().sampleCount > 0;
+    const Exploration& explored = m_host.Explored();
+    if (withTangent) {
+        QAction* tangent = AddCommand(menu, QStringLiteral("切线(T)"), kTangentCommand,
+                                      [this] { m_host.Explore(ExploreAction::ToggleTangent); });
+        tangent->setCheckable(true);
+        tangent->setChecked(explored.tangent);
+        tangent->setEnabled(hasSamples);
+    }
+    AddCommand(menu, QStringLiteral("清除拟合区间(Esc)"), kClearRangeCommand, [this] {
+        m_host.Explore(ExploreAction::ClearRange);
+    })->setEnabled(explored.range.has_value());
+    AddCommand(menu, QStringLiteral("光标左移一点(←)"), kCursorBackCommand, [this] {
+        m_host.Explore(ExploreAction::CursorBack);
+    })->setEnabled(hasSamples);
+    AddCommand(menu, QStringLiteral("光标右移一点(→)"), kCursorForwardCommand, [this] {
+        m_host.Explore(ExploreAction::CursorForward);
+    })->setEnabled(hasSamples);
+    menu.addSeparator();
 }
 
 void ChartPane::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QMenu;
 
@@ -116,6 +118,17 @@ public:
     /// Command identifier stored in each menu action's data.
     static int CommandOf(const class QAction* action);
 
+    // Command identifiers of the items of exploring, at the end of every
+    // pane's menu.
+    static constexpr int kClearRangeCommand = 33001;
+    static constexpr int kCursorBackCommand = 33002;
+    static constexpr int kCursorForwardCommand = 33003;
+    static constexpr int kTangentCommand = 33004;
+
+    /// The time under a point of the pane (widget coordinates) on the chart's
+    /// time scale, limited to the recording.
+    double TimeAt(const QPoint& point) const;
+
 protected:
     PaneHost& host() const { return m_host; }
 
@@ -126,6 +139,9 @@ protected:
     /// Adds an item with its command identifier to a menu.
     static QAction* AddCommand(QMenu& menu, const QString& text, int command,
                                std::function<void()> handler);
+    /// Appends the items of exploring (the range, the cursor; the tangent
+    /// with `withTangent`) and a closing separator.
+    void AddExploreCommands(QMenu& menu, bool withTangent);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -136,6 +152,10 @@ protected:
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    /// The left button drags a fit range; moving the pointer moves the cursor.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     PaneGeometry m_geometry;
@@ -157,6 +177,10 @@ private:
     bool m_stale = true;
     /// Hidden by the window's layout (another pane enlarged), not minimised.
     bool m_hiddenByLayout = false;
+    /// Where a left-button drag started, widget x, and its time; no drag
+    /// while unset.
+    std::optional<std::pair<int, double>> m_dragStart;
+    bool m_dragMoved = false;
 };
 
 } // namespace quendral

@@ -68,6 +68,7 @@ std::unique_ptr<QMenu> DistanceRichEdit::CreateContextMenu()
         })->setEnabled(suited == analysis);
     }
     menu->addSeparator();
+    AddExploreCommands(*menu, true);
     return menu;
 }
 

@@ -3,12 +3,21 @@
 #include "app/PaneId.h"
 #include "charts/AnalysisKind.h"
 #include "charts/ChartTypes.h"
+#include "charts/ExploreOverlay.h"
 #include "data/ExperimentRecord.h"
 #include "data/Kinematics.h"
 
 #include <optional>
 
 namespace quendral {
+
+/// The commands of exploring a recording, each with a key and a menu item.
+enum class ExploreAction {
+    ClearRange,    ///< Esc: back to fitting every sample
+    CursorBack,    ///< ←: the cursor one sample earlier
+    CursorForward, ///< →: one sample later
+    ToggleTangent, ///< T: the tangent at the cursor on or off
+};
 
 /// What a chart pane needs from the main window that hosts it.
 ///
@@ -55,6 +64,19 @@ public:
     /// (it reads them back with the pane's colours()).
     virtual std::optional<PaneColours> ChoosePaneColours(PaneId pane,
                                                          const PaneColours& current) = 0;
+
+    /// The fit range, cursor and tangent the three panes draw over their
+    /// charts.
+    virtual const Exploration& Explored() const = 0;
+    /// A drag with the left button across a pane, from time `from` to time
+    /// `to` (s, either order): shown while the button is down; `finished`
+    /// when it is released, which makes it the fit range.
+    virtual void DragRange(double from, double to, bool finished) = 0;
+    /// The pointer over a pane at time `time`: the cursor goes to the nearest
+    /// sample.
+    virtual void PointAt(double time) = 0;
+    /// One of the commands of exploring (keys and menu items).
+    virtual void Explore(ExploreAction action) = 0;
 };
 
 } // namespace quendral

@@ -42,6 +42,7 @@ std::unique_ptr<QMenu> VelocityRichEdit::CreateContextMenu()
         })->setEnabled(host().Record().sampleCount > 0);
     }
     menu->addSeparator();
+    AddExploreCommands(*menu, false);
     return menu;
 }
 

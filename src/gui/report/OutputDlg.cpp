@@ -70,6 +70,7 @@ OutputDlg::OutputDlg(const ExperimentRecord& record, ResultOutput output, Servic
     setFont(QFont(QStringLiteral("宋体"), 9));
     setFixedSize(Dlu(kDialogWidth), Dlu(kDialogHeight));
     BuildControls();
+    m_preview->SetFitRange(m_output.range);
 
     m_fillTimer.setObjectName(QStringLiteral("fillTimer"));
     m_fillTimer.setSingleShot(true);
@@ -81,9 +82,9 @@ OutputDlg::OutputDlg(const ExperimentRecord& record, ResultOutput output, Servic
 OutputDlg::~OutputDlg() = default;
 
 void OutputDlg::Run(const ExperimentRecord& record, FitResults& results, Services& services,
-                    QWidget* parent)
+                    QWidget* parent, const std::optional<FitRange>& range)
 {
-    OutputDlg dialog(record, PrepareResultOutput(record, results), services, parent);
+    OutputDlg dialog(record, PrepareResultOutput(record, results, range), services, parent);
     dialog.exec();
 }
 
@@ -145,6 +146,8 @@ void OutputDlg::BuildControls()
         DluRect(kEditLeft, kQualityTop - kLabelRise, kEditWidth, kLabelHeight));
     // A long figure breaks after its "±" rather than inside a number.
     QString qualityText = FromUtf8(FitQualityText(m_output.quality));
+    if (!m_output.texts.rangeText.empty())
+        qualityText += QLatin1Char('\n') + FromUtf8(m_output.texts.rangeText);
     qualityText.replace(QStringLiteral("±"), QStringLiteral("±\u200B"));
     auto* quality = new QPlainTextEdit(qualityText, this);
     quality->setObjectName(QStringLiteral("fitQuality"));

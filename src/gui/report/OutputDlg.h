@@ -40,10 +40,10 @@ public:
               QWidget* parent = nullptr);
     ~OutputDlg() override;
 
-    /// Prepares the texts for `record` and runs the dialog; returns when it
-    /// closes.
+    /// Prepares the texts for `record` (fitting only the samples of `range`
+    /// when one is given) and runs the dialog; returns when it closes.
     static void Run(const ExperimentRecord& record, FitResults& results, Services& services,
-                    QWidget* parent);
+                    QWidget* parent, const std::optional<FitRange>& range = std::nullopt);
 
     /// The one-shot fill: every sample a row of the list, the progress bar at
     /// the count, the ball summary in the overview and in the report texts.

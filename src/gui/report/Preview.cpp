@@ -49,8 +49,9 @@ void Preview::ReleaseTable()
 
 void Preview::RenderPage(const Rect& pageRect, Surface& surface, bool printing) const
 {
-    quendral::RenderPage(pageRect, surface, printing,
-                         {m_texts, m_cells ? *m_cells : kNoTable, m_record, m_fits});
+    quendral::RenderPage(
+        pageRect, surface, printing,
+        {m_texts, m_cells ? *m_cells : kNoTable, m_record, m_fits, kOneBallScale, m_range});
 }
 
 bool Preview::Print(QPrinter& printer) const

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QPrinter;
 class QPushButton;
 
@@ -33,6 +35,8 @@ public:
     /// Forgets the table; the texts stay.
     void ReleaseTable();
     const ReportTexts& texts() const { return m_texts; }
+    /// The time range the fit took, marked on the page; none by default.
+    void SetFitRange(const std::optional<FitRange>& range) { m_range = range; }
 
     /// Draws the page into `pageRect` of `surface`.
     void RenderPage(const Rect& pageRect, Surface& surface, bool printing) const;
@@ -59,6 +63,7 @@ private:
     const ExperimentRecord& m_record;
     const FitResults& m_fits;
     ReportTexts m_texts;
+    std::optional<FitRange> m_range;
     const TableCells* m_cells = nullptr;
     QPushButton* m_closeButton;
 };

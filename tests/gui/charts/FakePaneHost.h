@@ -39,6 +39,21 @@ public:
         return answer;
     }
 
+    const Exploration& Explored() const override { return exploration; }
+    void DragRange(double from, double to, bool finished) override
+    {
+        drags.push_back({from, to, finished});
+        exploration.range = MakeFitRange(from, to);
+    }
+    void PointAt(double time) override
+    {
+        pointedAt.push_back(time);
+        const int count = static_cast<int>(record.time.size());
+        const int index = NearestSample(record.time.data(), count, time);
+        exploration.cursor = index >= 0 ? std::optional<int>(index) : std::nullopt;
+    }
+    void Explore(ExploreAction action) override { actions.push_back(action); }
+
     static std::size_t Index(PaneId pane) { return static_cast<std::size_t>(pane); }
 
     ExperimentRecord record;
@@ -51,6 +66,16 @@ public:
     int rawDataOpened = 0;
     std::vector<std::pair<PaneId, PaneColours>> colourRequests;
     std::deque<std::optional<PaneColours>> colourAnswers;
+
+    struct Drag {
+        double from;
+        double to;
+        bool finished;
+    };
+    Exploration exploration;
+    std::vector<Drag> drags;
+    std::vector<double> pointedAt;
+    std::vector<ExploreAction> actions;
 };
 
 } // namespace quendral::testing

@@ -105,6 +105,39 @@ private slots:
                               QStringLiteral("损坏.txt")}));
     }
 
+    // --range: every file's fit takes only the range, and the table says
+    // which; a range that is not T1:T2 with T1 < T2 is refused.
+    void rangeForEveryFile()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+        const QString csv = dir.filePath(QStringLiteral("range.csv"));
+        const QStringList files = BundledFiles().mid(8, 2); // two free falls
+        const Run ranged =
+            RunCommand(QStringList{QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv,
+                                   QStringLiteral("--range"), QStringLiteral("0.1:0.3")} +
+                       files);
+        QCOMPARE(ranged.exitCode, 0);
+        QCOMPARE(PdfPageCount(pdf), 2);
+        const QStringList lines = CsvLines(csv);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].contains(QStringLiteral("拟合方法,拟合区间起点(秒),拟合区间终点(秒),")));
+        for (int row : {1, 2})
+            QVERIFY2(lines[row].contains(QStringLiteral(",0.100000,0.300000,")),
+                     qPrintable(lines[row]));
+
+        for (const char* bad : {"0.3:0.1", "0.1", "a:b", "0.1:inf"}) {
+            const QString out = dir.filePath(QStringLiteral("bad.pdf"));
+            const Run refused =
+                RunCommand(QStringList{QStringLiteral("-o"), out, QStringLiteral("--range"),
+                                       QString::fromLatin1(bad)} +
+                           files);
+            QCOMPARE(refused.exitCode, 1);
+            QVERIFY(!QFile::exists(out));
+            QVERIFY(refused.errors.contains(QStringLiteral("--range T1:T2")));
+        }
+    }
+
     void exitCodes_data()
     {
         QTest::addColumn<QStringList>("files");

@@ -1,0 +1,289 @@
+#include "charts/ExploreOverlay.h"
+
+#include "analysis/FitTexts.h"
+#include "charts/ChartFrame.h"
+#include "charts/ChartGeometry.h"
+#include "data/ExperimentKind.h"
+#include "data/PrintfText.h"
+#include "data/SampleCount.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quendral {
+namespace {
+
+constexpr Colour kTangentColour = Rgb(220, 0, 0);
+constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kMillisecondsPerSecond = 1000.0;
+// The tangent reaches an eighth of the recording either side of its point.
+constexpr double kTangentReach = 1.0 / 8;
+// Where the texts sit: the readout and the tangent's slope above the plot's
+// bottom edge, beside the cursor; the area's text under the overlay texts at
+// the plot's top.
+constexpr int kReadoutRise = 20;
+constexpr int kTangentTextRise = 40;
+constexpr int kAreaTextTop = 22;
+constexpr int kTextGap = 4;
+
+int UsableCount(const ExperimentRecord& record, PaneId pane)
+{
+    const bool momentum = IsMomentum(record);
+    switch (pane) {
+    case PaneId::Distance:
+        return momentum ? UsableSampleCount(record, {&record.time, &record.disp1, &record.disp2})
+                        : UsableSampleCount(record, {&record.time, &record.disp1});
+    case PaneId::Velocity:
+        return momentum ? UsableSampleCount(record, {&record.time, &record.vel1, &record.vel2})
+                        : UsableSampleCount(record, {&record.time, &record.vel1});
+    case PaneId::Acceler:
+        return momentum ? UsableSampleCount(record, {&record.time, &record.acc1, &record.acc2})
+                        : UsableSampleCount(record, {&record.time, &record.acc1});
+    }
+    return 0;
+}
+
+// y of a value on the pane's value scale, kept within the plot.
+int ValueY(const PaneGeometry& g, double value)
+{
+    const std::optional<int> dy = ScaledPixel(value, g.plotRect.height() / g.valueTop);
+    const int y = dy ? g.origin.y - *dy : g.origin.y;
+    return std::clamp(y, g.plotRect.top + 1, g.plotRect.bottom - 1);
+}
+
+// A text on the pane's background with a margin round it, so that it reads
+// over curves and shading; its left edge at x, or its right edge at
+// rightOf − kTextGap when it would cross the plot's right edge.
+void BoxedText(Surface& surface, const PaneGeometry& g, const PaneColours& colours, int x,
+               int rightOf, int y, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const FontSpec previous = surface.SelectFont(LabelFont(kLabelSize, kLabelFace, false));
+    const Size extent = surface.TextExtent(text);
+    if (x + extent.width > g.plotRect.right - kTextGap)
+        x = rightOf - kTextGap - extent.width;
+    x = std::max(x, g.plotRect.left + kTextGap);
+    surface.FillRect(Rect{x - 2, y - 1, x + extent.width + 2, y + extent.height + 1},
+                     colours.backgroundColour);
+    surface.SetTextColour(colours.axisColour);
+    surface.DrawText(Point{x, y}, text);
+    surface.SelectFont(previous);
+}
+
+void ShadeRange(Surface& surface, const PaneGeometry& g, double lastTime, const FitRange& range)
+{
+    const std::optional<int> x1 = TimeToPaneX(g, lastTime, range.t1);
+    const std::optional<int> x2 = TimeToPaneX(g, lastTime, range.t2);
+    if (!x1 || !x2)
+        return;
+    const int left = std::max(*x1, g.plotRect.left + 1);
+    const int right = std::min(*x2 + 1, g.plotRect.right);
+    surface.ShadeRect(Rect{left, g.plotRect.top + 1, right, g.plotRect.bottom}, kRangeShadeColour);
+}
+
+// One column of shade per pixel between the zero line and the velocity of
+// the sample nearest to the column's time.
+void ShadeArea(Surface& surface, const PaneGeometry& g, const ExperimentRecord& record,
+               double lastTime, const AreaComparison& area)
+{
+    const std::size_t first = static_cast<std::size_t>(area.span.first);
+    const std::size_t last = first + static_cast<std::size_t>(area.span.count) - 1;
+    const std::optional<int> x1 = TimeToPaneX(g, lastTime, record.time[first]);
+    const std::optional<int> x2 = TimeToPaneX(g, lastTime, record.time[last]);
+    if (!x1 || !x2 || !(g.valueTop != 0.0))
+        return;
+    const int zeroY = std::clamp(g.origin.y, g.plotRect.top + 1, g.plotRect.bottom - 1);
+    const int count = UsableCount(record, PaneId::Velocity);
+    for (int x = std::max(*x1, g.plotRect.left + 1); x <= std::min(*x2, g.plotRect.right - 1);
+         ++x) {
+        const int i = NearestSample(record.time.data(), count, PaneXToTime(g, lastTime, x));
+        const int y = ValueY(g, record.vel1[static_cast<std::size_t>(i)]);
+        surface.ShadeRect(Rect{x, std::min(y, zeroY), x + 1, std::max(y, zeroY) + 1},
+                          kAreaShadeColour);
+    }
+}
+
+// The tangent line t ↦ a + b·t over its reach, cut where it leaves the plot.
+void DrawTangent(Surface& surface, const PaneGeometry& g, double lastTime, double tc,
+                 const LineFit& tangent)
+{
+    if (tangent.failed || !(g.valueTop != 0.0) || g.plotRect.height() <= 0)
+        return;
+    double from = std::max(0.0, tc - kTangentReach * lastTime);
+    double to = std::min(lastTime, tc + kTangentReach * lastTime);
+    const double perPixel = g.valueTop / g.plotRect.height();
+    const double topValue = (g.origin.y - g.plotRect.top) * perPixel;
+    const double bottomValue = (g.origin.y - g.plotRect.bottom) * perPixel;
+    if (tangent.slope != 0.0) {
+        const double atTop = (topValue - tangent.intercept) / tangent.slope;
+        const double atBottom = (bottomValue - tangent.intercept) / tangent.slope;
+        from = std::max(from, std::min(atTop, atBottom));
+        to = std::min(to, std::max(atTop, atBottom));
+    }
+    if (!(from < to))
+        return;
+    const double xScale = g.plotRect.width() / lastTime;
+    const double yScale = g.plotRect.height() / g.valueTop;
+    const std::optional<Point> start =
+        MapSample(from, tangent.intercept + tangent.slope * from, g.origin, xScale, yScale);
+    const std::optional<Point> end =
+        MapSample(to, tangent.intercept + tangent.slope * to, g.origin, xScale, yScale);
+    if (!start || !end)
+        return;
+    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, kTangentColour});
+    surface.MoveTo(*start);
+    surface.LineTo(*end);
+    surface.SelectPen(previous);
+}
+
+} // namespace
+
+double LastSampleTime(const ExperimentRecord& record)
+{
+    const int count = UsableSampleCount(record, {&record.time});
+    return count > 0 ? record.time[static_cast<std::size_t>(count - 1)] : 0.0;
+}
+
+std::optional<int> TimeToPaneX(const PaneGeometry& geometry, double lastTime, double t)
+{
+    const std::optional<int> dx = ScaledPixel(t, geometry.plotRect.width() / lastTime);
+    if (!dx)
+        return std::nullopt;
+    return geometry.origin.x + *dx;
+}
+
+double PaneXToTime(const PaneGeometry& geometry, double lastTime, int x)
+{
+    const int width = geometry.plotRect.width();
+    if (width <= 0 || !(lastTime > 0.0) || !std::isfinite(lastTime))
+        return 0.0;
+    const double t = static_cast<double>(x - geometry.origin.x) * lastTime / width;
+    return std::clamp(t, 0.0, lastTime);
+}
+
+int NearestSample(const double* times, int count, double t)
+{
+    if (count <= 0)
+        return -1;
+    const double* after = std::lower_bound(times, times + count, t);
+    if (after == times)
+        return 0;
+    if (after == times + count)
+        return count - 1;
+    const double* before = after - 1;
+    return static_cast<int>((t - *before <= *after - t ? before : after) - times);
+}
+
+std::optional<int> StepCursor(std::optional<int> cursor, int step, int count)
+{
+    if (count <= 0)
+        return std::nullopt;
+    if (!cursor)
+        return step >= 0 ? 0 : count - 1;
+    return std::clamp(*cursor + step, 0, count - 1);
+}
+
+std::string CursorReadout(const ExperimentRecord& record, PaneId pane, int index)
+{
+    if (index < 0 || index >= UsableCount(record, pane))
+        return {};
+    const std::size_t i = static_cast<std::size_t>(index);
+    const double ms = record.time[i] * kMillisecondsPerSecond;
+    const bool momentum = IsMomentum(record);
+    switch (pane) {
+    case PaneId::Distance:
+        if (momentum)
+            return PrintfText("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm", ms,
+                              record.disp1[i] * kMillimetresPerMetre,
+                              record.disp2[i] * kMillimetresPerMetre);
+        return PrintfText("时间:%.2f毫秒,位移:%.2fmm", ms, record.disp1[i] * kMillimetresPerMetre);
+    case PaneId::Velocity:
+        if (momentum)
+            return PrintfText("时间:%.2f毫秒,球1速度:%.4fm/s,球2速度:%.4fm/s", ms, record.vel1[i],
+                              record.vel2[i]);
+        return PrintfText("时间:%.2f毫秒,速度:%.4fm/s", ms, record.vel1[i]);
+    case PaneId::Acceler:
+        if (momentum)
+            return PrintfText("时间:%.2f毫秒,球1加速度:%.4fm/s²,球2加速度:%.4fm/s²", ms,
+                              record.acc1[i], record.acc2[i]);
+        return PrintfText("时间:%.2f毫秒,加速度:%.4fm/s²", ms, record.acc1[i]);
+    }
+    return {};
+}
+
+LineFit DisplacementTangent(const ExperimentRecord& record, int index)
+{
+    return TangentAt(record.time.data(), record.disp1.data(), UsableCount(record, PaneId::Distance),
+                     index);
+}
+
+std::string TangentText(const LineFit& tangent)
+{
+    if (tangent.failed)
+        return std::string(kFitFailedText);
+    return PrintfText("切线斜率: %.3f m/s", tangent.slope);
+}
+
+std::optional<AreaComparison> CompareArea(const ExperimentRecord& record, const FitRange& range)
+{
+    const int count =
+        std::min(UsableCount(record, PaneId::Velocity), UsableCount(record, PaneId::Distance));
+    const SampleSpan span = SamplesInRange(record.time.data(), count, range);
+    if (span.count < 2)
+        return std::nullopt;
+    const std::size_t first = static_cast<std::size_t>(span.first);
+    const std::size_t last = first + static_cast<std::size_t>(span.count) - 1;
+    return AreaComparison{span, TrapezoidArea(record.time.data(), record.vel1.data(), span),
+                          record.disp1[last] - record.disp1[first]};
+}
+
+std::string AreaText(const AreaComparison& comparison)
+{
+    return PrintfText("面积∫v·dt = %.4f m, 位移变化Δx = %.4f m", comparison.area,
+                      comparison.displacementChange);
+}
+
+void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const PaneColours& colours,
+                        const ExperimentRecord& record, const Exploration& exploration, PaneId pane)
+{
+    const double lastTime = LastSampleTime(record);
+    if (UsableCount(record, pane) <= 0 || !(lastTime > 0.0))
+        return;
+    const Rect& plot = geometry.plotRect;
+    if (exploration.range) {
+        ShadeRange(surface, geometry, lastTime, *exploration.range);
+        if (pane == PaneId::Velocity && RangeApplies(record)) {
+            if (const auto area = CompareArea(record, *exploration.range)) {
+                ShadeArea(surface, geometry, record, lastTime, *area);
+                BoxedText(surface, geometry, colours, plot.left + kTextGap, plot.right,
+                          plot.top + kAreaTextTop, AreaText(*area));
+            }
+        }
+    }
+    if (!exploration.cursor)
+        return;
+    const int index = *exploration.cursor;
+    const std::string readout = CursorReadout(record, pane, index);
+    if (readout.empty())
+        return;
+    const double tc = record.time[static_cast<std::size_t>(index)];
+    const std::optional<int> x = TimeToPaneX(geometry, lastTime, tc);
+    if (!x)
+        return;
+    if (*x > plot.left && *x < plot.right) {
+        const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, kCursorColour});
+        surface.MoveTo(Point{*x, plot.top + 1});
+        surface.LineTo(Point{*x, plot.bottom});
+        surface.SelectPen(previous);
+    }
+    if (pane == PaneId::Distance && exploration.tangent) {
+        const LineFit tangent = DisplacementTangent(record, index);
+        DrawTangent(surface, geometry, lastTime, tc, tangent);
+        BoxedText(surface, geometry, colours, *x + kTextGap, *x, plot.bottom - kTangentTextRise,
+                  TangentText(tangent));
+    }
+    BoxedText(surface, geometry, colours, *x + kTextGap, *x, plot.bottom - kReadoutRise, readout);
+}
+
+} // namespace quendral

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "analysis/Calculus.h"
+#include "analysis/FitRange.h"
+#include "app/PaneId.h"
+#include "charts/ChartTypes.h"
+#include "charts/Surface.h"
+#include "data/ExperimentRecord.h"
+
+#include <optional>
+#include <string>
+
+namespace quendral {
+
+// Exploring a recording with the mouse: a fit range shaded across the three
+// panes, a readout cursor at one sample, the tangent to the displacement at
+// the cursor and the area under the velocity over the range. They are drawn
+// over a pane's canvas each time it is shown, so that moving them never
+// redraws a chart.
+
+/// What the user has chosen while exploring, shared by the three panes.
+struct Exploration {
+    /// The fit range, or the range being dragged while the button is down.
+    std::optional<FitRange> range;
+    /// The sample under the readout cursor.
+    std::optional<int> cursor;
+    /// The tangent at the cursor is shown in the displacement pane.
+    bool tangent = false;
+};
+
+/// Colour of the cursor line, the tangent and the area's outline.
+inline constexpr Colour kCursorColour = Rgb(0, 128, 0);
+/// Colour the fit range is shaded with.
+inline constexpr Colour kRangeShadeColour = Rgb(0, 90, 255);
+/// Colour of the area under the velocity.
+inline constexpr Colour kAreaShadeColour = Rgb(255, 140, 0);
+
+/// Time of the record's last drawable sample, s; 0 without samples.
+double LastSampleTime(const ExperimentRecord& record);
+
+/// Pixel column of time t on a pane whose time scale ends at lastTime:
+/// origin.x + trunc(t · width / lastTime + 0.5), as the curves map it.
+/// Nothing when it has no pixel (lastTime 0 or not finite).
+std::optional<int> TimeToPaneX(const PaneGeometry& geometry, double lastTime, double t);
+
+/// The time of pixel column x, limited to 0 … lastTime; 0 when lastTime or
+/// the plot's width is 0.
+double PaneXToTime(const PaneGeometry& geometry, double lastTime, int x);
+
+/// The sample whose time is nearest to t (the earlier on a tie) among the
+/// first `count`, by bisection over times that never fall; −1 for count ≤ 0.
+int NearestSample(const double* times, int count, double t);
+
+/// The cursor moved by `step` samples among `count`, kept within them; a
+/// cursor not yet set starts at the first sample going forward and at the
+/// last going back. Nothing for count ≤ 0.
+std::optional<int> StepCursor(std::optional<int> cursor, int step, int count);
+
+/// The readout of sample `index` for a pane: the time in ms and the pane's
+/// value ("时间:123.40毫秒,位移:56.78mm"), both balls for the collision
+/// ("球1速度:…m/s,球2速度:…m/s"). Empty when the sample does not exist.
+std::string CursorReadout(const ExperimentRecord& record, PaneId pane, int index);
+
+/// The tangent to ball 1's displacement at sample `index`, as TangentAt()
+/// draws it.
+LineFit DisplacementTangent(const ExperimentRecord& record, int index);
+/// "切线斜率: 1.234 m/s"; a failed tangent gives the failed-fit notice.
+std::string TangentText(const LineFit& tangent);
+
+/// The area under ball 1's velocity over a range beside the displacement
+/// change over the same samples: the two a student compares.
+struct AreaComparison {
+    SampleSpan span;
+    double area = 0.0;               ///< m, trapezoid rule over vel1
+    double displacementChange = 0.0; ///< m, disp1 at the span's last minus first sample
+};
+/// Nothing when the range holds fewer than two samples.
+std::optional<AreaComparison> CompareArea(const ExperimentRecord& record, const FitRange& range);
+/// "面积∫v·dt = 0.1234 m, 位移变化Δx = 0.1235 m".
+std::string AreaText(const AreaComparison& comparison);
+
+/// Draws what `exploration` holds over one pane whose chart was laid out as
+/// `geometry`: the range shaded; in the velocity pane the area under the
+/// velocity over the range (for every kind but the collision) with its text;
+/// the cursor line and the pane's readout beside it; in the displacement
+/// pane the tangent at the cursor with its slope when it is switched on.
+/// Nothing without samples. Restores the pen and font.
+void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const PaneColours& colours,
+                        const ExperimentRecord& record, const Exploration& exploration,
+                        PaneId pane);
+
+} // namespace quendral

@@ -5,6 +5,7 @@
 #include "table/RawDataExport.h"
 #include "table/SafeFileWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -65,7 +66,8 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
     const std::optional<std::string> bytes = ReadWhole(input);
     if (!bytes)
         return {ConversionResult::Unreadable, {}};
-    const auto imported = ImportCsv(*bytes, options);
+    ImportSummary summary;
+    const auto imported = ImportCsv(*bytes, options, kMaxImportRows, &summary);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
         return {ConversionResult::Refused, *refusal};
     std::string stored = FormatRawDataFile(std::get<ExperimentRecord>(imported),
@@ -73,7 +75,7 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
         return {ConversionResult::Unwritable, {}};
-    return {};
+    return {ConversionResult::Done, {}, summary.rowsLeftOut};
 }
 
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args)
@@ -95,6 +97,22 @@ std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<
             value = args[++k];
         } else {
             return "选项 --" + name + " 缺少取值";
+        }
+        const struct {
+            const char* name;
+            std::string& target;
+        } columns[] = {
+            {"time", command.options.timeColumn},
+            {"position", command.options.positionColumn},
+            {"position2", command.options.position2Column},
+        };
+        const auto column = std::find_if(std::begin(columns), std::end(columns),
+                                         [&name](const auto& c) { return name == c.name; });
+        if (column != std::end(columns)) {
+            if (value.empty())
+                return "选项 --" + name + " 缺少取值";
+            column->target = value;
+            continue;
         }
         if (name == "kind") {
             bool known = false;

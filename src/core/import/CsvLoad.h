@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CsvImport.h"
 #include "data/ExperimentLoad.h"
-#include "table/CsvImport.h"
 
 #include <filesystem>
 #include <string_view>
@@ -13,9 +13,11 @@ namespace quendral {
 /// named `path` would be loaded, in memory: the record goes through the
 /// same text form, acceptance test and parse as a stored file, so values
 /// carry over from `previous` in the same way. Nothing is written.
+/// `summary`, when given, receives what the import did (ImportSummary).
 std::variant<LoadResult, ImportRefusal> LoadCsvExperiment(std::string_view bytes,
                                                           const ImportOptions& options,
                                                           const std::filesystem::path& path,
-                                                          const LoadedExperiment& previous = {});
+                                                          const LoadedExperiment& previous = {},
+                                                          ImportSummary* summary = nullptr);
 
 } // namespace quendral

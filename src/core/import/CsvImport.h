@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColumnChoice.h"
+#include "ImportRefusal.h"
 #include "data/ExperimentKind.h"
 #include "data/ExperimentRecord.h"
 
@@ -46,6 +48,12 @@ struct ImportOptions {
     std::optional<double> diameterMm2;
     std::optional<double> lengthMm;
     std::optional<double> angleDegrees;
+    /// The columns of a plain table to take, each as its 1-based number or
+    /// its header text; empty: as the header names them (ChooseColumns()).
+    /// A raw-data export's columns are fixed and these are not used.
+    std::string timeColumn;
+    std::string positionColumn;
+    std::string position2Column;
 
     friend bool operator==(const ImportOptions&, const ImportOptions&) = default;
 };
@@ -54,16 +62,13 @@ struct ImportOptions {
 /// not use (ParametersUsedBy()); ball 1's are always kept.
 ImportOptions KeepUsedParameters(ImportOptions options);
 
-/// Why an input was refused.
-struct ImportRefusal {
-    /// The input line at fault, counted from 1; 0 when no one line is.
-    std::size_t line = 0;
-    /// The reason, UTF-8, in the words the interface uses.
-    std::string reason;
+/// What an import did beside the record it made.
+struct ImportSummary {
+    /// The columns taken (those of a raw-data export: 1, 2 and 3).
+    ColumnChoice columns;
+    /// Sample rows left out because a taken cell was empty or "NaN".
+    std::size_t rowsLeftOut = 0;
 };
-
-/// "第 N 行: reason", or the reason alone when no line is at fault.
-std::string RefusalText(const ImportRefusal& refusal);
 
 /// The layout of a CSV input, from its first non-empty line.
 CsvLayout DetectCsvLayout(std::string_view bytes);
@@ -71,30 +76,33 @@ CsvLayout DetectCsvLayout(std::string_view bytes);
 /// Turns CSV bytes into a record holding the experiment's header texts and
 /// parameters, `sampleCount` and the series `time`, `disp1` and `disp2` (all
 /// zero for one ball); velocities and accelerations are left to the load.
+/// `summary`, when given, receives the columns taken and the rows left out.
 ///
 /// Input: UTF-8 with or without a byte-order mark, otherwise GBK; lines end
-/// in LF, CR LF or CR. Fields are separated by tabs, semicolons or commas,
-/// whichever the first sample row holds first in that order; a field may be
-/// quoted. When the separator is not a comma a decimal comma is read as a
-/// point.
+/// in LF, CR LF or CR. A ZIP archive, UTF-16 text or another binary file is
+/// refused saying what it is (NotTextReason()). Fields are separated by
+/// tabs, semicolons or commas, whichever the first sample row holds first in
+/// that order; a field may be quoted, and so may a whole line. When the
+/// separator is not a comma a decimal comma is read as a point. A line may
+/// hold at most kMaxFieldsPerLine fields ("列数过多").
 ///
 /// A raw-data export keeps its header lines (lines 1 to 11 as the loader
 /// reads them) and takes the time and displacement(s) from the second
 /// column on of each sample row; the rows present count, not the number
-/// stated. A plain table may start with text lines (the last one before the
-/// samples is the column header); then each row holds time, displacement of
-/// ball 1 and, for a collision, of ball 2 (a first column headed "序号" is
-/// skipped). A header cell names its unit in brackets or after a '/':
-/// s, ms, 秒, 毫秒 for time; m, cm, mm, 米, 厘米, 毫米 for displacement;
-/// otherwise seconds and metres.
+/// stated. A plain table may start with text lines (metadata, then the
+/// column header just before the samples); its columns are chosen by
+/// ChooseColumns() from the options and the header, and their units give
+/// the scale to seconds and metres.
 ///
+/// A row whose taken cell is empty or "NaN" is left out and counted.
 /// Refused, naming the line where there is one: an option out of range, no
-/// numeric rows, a row with fewer than two columns (three for a collision),
-/// a cell that is not a number, a value that is not finite, a time that
-/// does not increase by at least 1 µs (the resolution of a data file), more
+/// numeric rows, columns that cannot be chosen, a cell that is not a number,
+/// a value that is not finite, a time that is not later than the row before
+/// as the data file will hold it (whole microseconds as "%f" rounds), more
 /// than `maxRows` rows (kMaxImportRows; smaller in tests).
 std::variant<ExperimentRecord, ImportRefusal> ImportCsv(std::string_view bytes,
                                                         const ImportOptions& options,
-                                                        std::int32_t maxRows = kMaxImportRows);
+                                                        std::int32_t maxRows = kMaxImportRows,
+                                                        ImportSummary* summary = nullptr);
 
 } // namespace quendral

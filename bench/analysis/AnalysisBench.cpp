@@ -104,13 +104,23 @@ void BM_AllAnalyses(benchmark::State& state)
 }
 BENCHMARK(BM_AllAnalyses)->Unit(benchmark::kMillisecond);
 
+// An analysis over every sample: those that take a fit range get none.
+template <auto Analyse>
+auto OverEverySample(const ExperimentRecord& record, FitResults& results)
+{
+    if constexpr (requires { Analyse(record, results, std::nullopt); })
+        return Analyse(record, results, std::nullopt);
+    else
+        return Analyse(record, results);
+}
+
 template <auto Analyse>
 void BM_Analysis(benchmark::State& state)
 {
     const ExperimentRecord& record = Record();
     FitResults results;
     for (auto _ : state)
-        benchmark::DoNotOptimize(Analyse(record, results));
+        benchmark::DoNotOptimize(OverEverySample<Analyse>(record, results));
     state.SetItemsProcessed(state.iterations() * kSamples);
 }
 BENCHMARK(BM_Analysis<AnalyseLine>)->Name("BM_AnalyseLine")->Unit(benchmark::kMillisecond);

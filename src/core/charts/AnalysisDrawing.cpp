@@ -47,7 +47,7 @@ void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
     }
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour, title);
     DrawPaneSeries(pane, record, series, pane.colours.curveColour, RangeValueTop(seriesRange),
-                   scaleMode, g.origin);
+                   scaleMode, g.origin, CurveSampling::ColumnEnds);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kOverlayTextTop, text,
                     pane.colours.curveColour);
 }
@@ -56,14 +56,14 @@ void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
 
 void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
                     const std::vector<double>& series, Colour colour, double valueTop,
-                    int scaleMode, Point origin)
+                    int scaleMode, Point origin, CurveSampling sampling)
 {
     const int count = DrawableCount(record, series);
     if (count <= 0)
         return;
     const PaneGeometry& g = pane.geometry;
     DrawCurve(g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
-              series.data(), record.time.data(), count, valueTop, scaleMode);
+              series.data(), record.time.data(), count, valueTop, scaleMode, sampling);
 }
 
 void DrawLegend(Surface& surface, const Rect& plotRect, int offset, std::string_view text,
@@ -122,7 +122,7 @@ void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& rec
     RedrawMeasurement(pane, record, oneBallScale);
     const PaneGeometry& g = pane.geometry;
     DrawPaneSeries(pane, record, fitted, ReadableOn(kFitColour, pane.colours), oneBallScale,
-                   kTimeScaleOnly, g.origin);
+                   kTimeScaleOnly, g.origin, CurveSampling::ColumnEnds);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation, kFitColour);
 }
 
@@ -148,8 +148,8 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
             segment(DataSegment{t, levels.top, t, levels.bottom});
         }
         DrawPaneSeries(pane, record, analysis.display.displacement,
-                       ReadableOn(kFitColour, pane.colours), oneBallScale, kTimeScaleOnly,
-                       g.origin);
+                       ReadableOn(kFitColour, pane.colours), oneBallScale, kTimeScaleOnly, g.origin,
+                       CurveSampling::ColumnEnds);
     }
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Analyses.h"
+#include "charts/ChartFrame.h"
 #include "charts/ChartTypes.h"
 #include "charts/Surface.h"
 #include "data/ExperimentRecord.h"
@@ -43,7 +44,8 @@ inline constexpr int kAnalysisLeftMargin = 35;
 /// pane's axis colour for its scales. Nothing when the series is empty.
 void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
                     const std::vector<double>& series, Colour colour, double valueTop,
-                    int scaleMode, Point origin);
+                    int scaleMode, Point origin,
+                    CurveSampling sampling = CurveSampling::EverySample);
 
 /// A legend text in `colour` at (plot left + offset, plot top + 2).
 void DrawLegend(Surface& surface, const Rect& plotRect, int offset, std::string_view text,

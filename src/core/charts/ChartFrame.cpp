@@ -147,7 +147,7 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
                Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode)
+               int count, double valueTop, int scaleMode, CurveSampling sampling)
 {
     if (count <= 0)
         return;
@@ -156,8 +156,30 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
     const double xScale = plotRect.width() / lastTime;
 
     ClippedPolyline line(origin, plotRect, xScale, yScale);
-    for (int i = 0; i < count; ++i)
-        line.Add(times[i], values[i]);
+    const int columns = plotRect.width() + 2;
+    if (sampling == CurveSampling::ColumnEnds && count > 2 * columns && std::isfinite(xScale) &&
+        xScale > 0) {
+        // Column k holds the times from (k − ½)/xScale on; the sample before
+        // that edge ends column k − 1 and the one at it starts column k.
+        int previous = -1;
+        const auto add = [&](int i) {
+            if (i > previous && i < count) {
+                line.Add(times[i], values[i]);
+                previous = i;
+            }
+        };
+        add(0);
+        for (int k = 1; k <= columns; ++k) {
+            const double edge = (k - 0.5) / xScale;
+            const int i = static_cast<int>(std::lower_bound(times, times + count, edge) - times);
+            add(i - 1);
+            add(i);
+        }
+        add(count - 1);
+    } else {
+        for (int i = 0; i < count; ++i)
+            line.Add(times[i], values[i]);
+    }
     line.Draw(surface, curveColour);
 
     const Pen previousPen = surface.SelectPen(SolidPen(1, axisColour));

@@ -54,9 +54,18 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 /// finite, or a zero or non-finite scale) are left out likewise. Then the
 /// time scale and, in scale modes 2 and 3, the value scale, in axisColour.
 /// Nothing for count ≤ 0. Restores the pen.
+/// With CurveSampling::ColumnEnds only the first and last sample of each
+/// pixel column are joined, for a smooth series (a fitted curve) whose values
+/// within a column lie between those two: the same pixels for a few thousand
+/// samples' cost instead of every sample's.
+enum class CurveSampling {
+    EverySample,
+    ColumnEnds
+};
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
                Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode);
+               int count, double valueTop, int scaleMode,
+               CurveSampling sampling = CurveSampling::EverySample);
 
 /// A line from the pixel of (startTime, startValue) to that of (endTime,
 /// endValue), the time scale ending at the record's last sample time. Not

@@ -86,7 +86,18 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
                                  const std::optional<FitRange>& range)
 {
     if (range && RangeApplies(record)) {
-        ResultOutput output = PrepareResultOutput(CutToRange(record, *range), results);
+        const ExperimentRecord cut = CutToRange(record, *range);
+        ResultOutput output = PrepareResultOutput(cut, results);
+        if (cut.sampleCount <= 0 && UsableSampleCount(record) > 0) {
+            // A range without samples is a fit that could not be made, not
+            // a record without samples: no earlier fit may show through.
+            FitResults& fits = output.fits;
+            fits.line.intercept = fits.line.slope = kNotANumber;
+            Unfit(fits.parabola);
+            fits.sine.offset = fits.sine.amplitude = kNotANumber;
+            fits.sine.frequency = fits.sine.phase = kNotANumber;
+            output.quality.notice = std::string(kFitFailedText);
+        }
         output.texts.rangeText = FitRangeText(*range);
         output.range = range;
         return output;

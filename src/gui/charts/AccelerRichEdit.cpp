@@ -61,7 +61,6 @@ std::unique_ptr<QMenu> AccelerRichEdit::CreateContextMenu()
         })->setEnabled(record.sampleCount > 0);
     }
     menu->addSeparator();
-    AddExploreCommands(*menu, false);
     return menu;
 }
 

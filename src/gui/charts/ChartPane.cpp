@@ -251,8 +251,16 @@ void ChartPane::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void ChartPane::AddExploreCommands(QMenu& menu, bool withTangent)
+std::unique_ptr<QMenu> ChartPane::CreateShownMenu()
 {
+    std::unique_ptr<QMenu> menu = CreateContextMenu();
+    AddExploreCommands(*menu);
+    return menu;
+}
+
+void ChartPane::AddExploreCommands(QMenu& menu)
+{
+    const bool withTangent = m_pane == PaneId::Distance;
     const bool hasSamples = m_host.Record().sampleCount > 0;
     const Exploration& explored = m_host.Explored();
     if (withTangent) {
@@ -307,7 +315,7 @@ void ChartPane::mouseDoubleClickEvent(QMouseEvent*)
 
 void ChartPane::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu = CreateContextMenu();
+    std::unique_ptr<QMenu> menu = CreateShownMenu();
     menu->exec(event->globalPos());
 }
 

@@ -107,6 +107,9 @@ public:
     /// enabled and connected to their commands. The context-menu event pops
     /// it up; tests inspect and trigger it directly.
     virtual std::unique_ptr<QMenu> CreateContextMenu() = 0;
+    /// The menu the right button pops up: CreateContextMenu() with the items
+    /// of exploring after it.
+    std::unique_ptr<QMenu> CreateShownMenu();
 
     /// "显示坐标线": the grid overlay; nothing without samples.
     virtual void DrawGrid() = 0;
@@ -139,9 +142,9 @@ protected:
     /// Adds an item with its command identifier to a menu.
     static QAction* AddCommand(QMenu& menu, const QString& text, int command,
                                std::function<void()> handler);
-    /// Appends the items of exploring (the range, the cursor; the tangent
-    /// with `withTangent`) and a closing separator.
-    void AddExploreCommands(QMenu& menu, bool withTangent);
+    /// Appends the items of exploring (the range, the cursor; in the
+    /// displacement pane the tangent) and a closing separator.
+    void AddExploreCommands(QMenu& menu);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

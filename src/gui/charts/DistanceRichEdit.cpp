@@ -68,7 +68,6 @@ std::unique_ptr<QMenu> DistanceRichEdit::CreateContextMenu()
         })->setEnabled(suited == analysis);
     }
     menu->addSeparator();
-    AddExploreCommands(*menu, true);
     return menu;
 }
 

@@ -42,7 +42,6 @@ std::unique_ptr<QMenu> VelocityRichEdit::CreateContextMenu()
         })->setEnabled(host().Record().sampleCount > 0);
     }
     menu->addSeparator();
-    AddExploreCommands(*menu, false);
     return menu;
 }
 

@@ -152,7 +152,9 @@ void OutputDlg::BuildControls()
     auto* quality = new QPlainTextEdit(qualityText, this);
     quality->setObjectName(QStringLiteral("fitQuality"));
     quality->setReadOnly(true);
-    quality->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The fit range's line can go below the box: it scrolls into view.
+    quality->setVerticalScrollBarPolicy(m_output.texts.rangeText.empty() ? Qt::ScrollBarAlwaysOff
+                                                                         : Qt::ScrollBarAsNeeded);
     quality->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quality->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     quality->document()->setDocumentMargin(kQualityMargin);

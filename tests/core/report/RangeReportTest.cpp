@@ -6,6 +6,7 @@
 
 #include "SameNumber.h"
 #include "TestRecords.h"
+#include "analysis/FitTexts.h"
 #include "analysis/LeastSquares.h"
 #include "charts/RecordingSurface.h"
 
@@ -47,6 +48,15 @@ TEST(RangeFit, ResultOutputFitsTheRangeAndNamesIt)
     const ResultOutput empty = PrepareResultOutput(fall, results, FitRange{0.2, 0.2021});
     EXPECT_TRUE(empty.texts.formulaS.empty());
     EXPECT_TRUE(std::isnan(empty.fits.parabola.c2));
+
+    // No sample at all in the range: the failed fit's notice, not the
+    // values of an earlier fit.
+    FitResults earlier;
+    PrepareResultOutput(fall, earlier);
+    const ResultOutput none = PrepareResultOutput(fall, earlier, FitRange{5.0, 6.0});
+    EXPECT_TRUE(std::isnan(none.fits.parabola.c2));
+    EXPECT_FALSE(none.quality.fitted);
+    EXPECT_EQ(none.quality.notice, kFitFailedText);
 
     // The collision keeps its own windows: a range changes nothing there.
     const ExperimentRecord collision = MakeRecord(

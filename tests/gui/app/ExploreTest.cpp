@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,15 @@ QPoint PointAt(const ChartPane& pane, double t)
     const double last = LastSampleTime(static_cast<const MorvaneDlg*>(pane.window())->Record());
     const int x = *TimeToPaneX(g, last, t);
     return QPoint(x + kBorder, (g.plotRect.top + g.plotRect.bottom) / 2 + kBorder);
+}
+
+// The pointer moved over a pane with no button held. (QTest moves the
+// system cursor for that, which the offscreen platform does not report.)
+void HoverAt(QWidget* pane, const QPoint& point)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(pane->mapToGlobal(point)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &move);
 }
 
 // Pixels of `colour` in column x of the pane as it is shown.
@@ -87,6 +97,7 @@ private slots:
     void dragSetsTheRangeShadesItAndRefits()
     {
         auto window = ShowWindow();
+        QVERIFY(window);
         QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
         ChartPane* pane = window->velocityPane();
         const QPoint from = PointAt(*pane, 0.105);
@@ -131,6 +142,7 @@ private slots:
     void clickAndDoubleClickSetNoRange()
     {
         auto window = ShowWindow();
+        QVERIFY(window);
         ChartPane* pane = window->distancePane();
         QTest::mouseClick(pane, Qt::LeftButton, {}, PointAt(*pane, 0.2));
         QVERIFY(!window->Explored().range.has_value());
@@ -142,6 +154,7 @@ private slots:
     void aNewRecordingClearsTheRange()
     {
         auto window = ShowWindow();
+        QVERIFY(window);
         window->DragRange(0.1, 0.2, true);
         QVERIFY(window->fitRange().has_value());
         const std::filesystem::path other = Dir() / "other.txt";
@@ -154,9 +167,10 @@ private slots:
     void cursorFollowsThePointerAcrossThePanesAndSteps()
     {
         auto window = ShowWindow();
+        QVERIFY(window);
         ChartPane* distance = window->distancePane();
-        QTest::mouseMove(distance, PointAt(*distance, 0.201));
-        QCOMPARE(window->Explored().cursor, std::optional<int>(20));
+        HoverAt(distance, PointAt(*distance, 0.201));
+        QCOMPARE(window->Explored().cursor.value_or(-1), 20);
 
         // The line at the sample's time in all three panes.
         const QColor cursor = ToQColor(kCursorColour);
@@ -170,9 +184,9 @@ private slots:
 
         QTest::keyClick(window.get(), Qt::Key_Right);
         QTest::keyClick(window.get(), Qt::Key_Right);
-        QCOMPARE(window->Explored().cursor, std::optional<int>(22));
+        QCOMPARE(window->Explored().cursor.value_or(-1), 22);
         QTest::keyClick(window.get(), Qt::Key_Left);
-        QCOMPARE(window->Explored().cursor, std::optional<int>(21));
+        QCOMPARE(window->Explored().cursor.value_or(-1), 21);
         QVERIFY(PixelsInColumn(distance, PointAt(*distance, 0.21).x(), cursor) > 0);
         QCOMPARE(PixelsInColumn(distance, PointAt(*distance, 0.2).x(), cursor), 0);
     }
@@ -180,16 +194,17 @@ private slots:
     void tangentByKeyAndMenu()
     {
         auto window = ShowWindow();
+        QVERIFY(window);
         DistanceRichEdit* distance = window->distancePane();
         const QColor red(220, 0, 0);
         const int redBefore = PixelsOf(distance, red);
         QTest::keyClick(window.get(), Qt::Key_T);
         QVERIFY(window->Explored().tangent);
         // No cursor yet: the tangent stands at the middle sample.
-        QCOMPARE(window->Explored().cursor, std::optional<int>(kSamples / 2));
+        QCOMPARE(window->Explored().cursor.value_or(-1), kSamples / 2);
         QVERIFY(PixelsOf(distance, red) > redBefore + 20);
 
-        std::unique_ptr<QMenu> menu = distance->CreateContextMenu();
+        std::unique_ptr<QMenu> menu = distance->CreateShownMenu();
         QAction* item = nullptr;
         for (QAction* action : menu->actions())
             if (ChartPane::CommandOf(action) == ChartPane::kTangentCommand)
@@ -210,9 +225,10 @@ private:
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;
-        QTest::qWaitFor([&] { return window->focusWidget() == window->button(1009); },
-                        kStartupTimeoutMs);
-        return window;
+        // The start-up analysis ends by moving the focus to "退出".
+        const bool started = QTest::qWaitFor(
+            [&] { return window->focusWidget() == window->button(1009); }, kStartupTimeoutMs);
+        return started ? std::move(window) : nullptr;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

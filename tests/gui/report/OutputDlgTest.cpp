@@ -153,6 +153,18 @@ class OutputDlgTest : public QObject {
 private slots:
     void initTestCase() { InstallFontSubstitutes(); }
 
+    void fitRangeInTheOverview()
+    {
+        const ExperimentRecord record = FallRecord(100);
+        FitResults results;
+        PrintingServices services;
+        OutputDlg dialog(record, PrepareResultOutput(record, results, FitRange{0.1, 0.5}),
+                         services);
+        auto* quality = dialog.findChild<QPlainTextEdit*>(QStringLiteral("fitQuality"));
+        QVERIFY(quality->toPlainText().endsWith(QStringLiteral("\n拟合区间: 0.100–0.500 s")));
+        QCOMPARE(quality->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    }
+
     void overviewBeforeTheFill()
     {
         const ExperimentRecord record = FallRecord(100);

@@ -2,6 +2,7 @@
 
 #include "data/DataFile.h"
 #include "data/FilePath.h"
+#include "table/LowestOrigin.h"
 #include "table/RawDataExport.h"
 #include "table/SafeFileWriter.h"
 
@@ -65,17 +66,19 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
 {
     const std::optional<std::string> bytes = ReadWhole(input);
     if (!bytes)
-        return {ConversionResult::Unreadable, {}};
+        return {ConversionResult::Unreadable, {}, 0, {}};
     ImportSummary summary;
     const auto imported = ImportCsv(*bytes, options, kMaxImportRows, &summary);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
-        return {ConversionResult::Refused, *refusal};
-    std::string stored = FormatRawDataFile(std::get<ExperimentRecord>(imported),
-                                           GbkText::FromUtf8(PathToUtf8(output.filename())));
+        return {ConversionResult::Refused, *refusal, 0, {}};
+    ExperimentRecord record = std::get<ExperimentRecord>(imported);
+    const double moved = MoveOriginToLowestPosition(record);
+    std::string stored =
+        FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(output.filename())));
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
-        return {ConversionResult::Unwritable, {}};
-    return {ConversionResult::Done, {}, summary.rowsLeftOut};
+        return {ConversionResult::Unwritable, {}, 0, {}};
+    return {ConversionResult::Done, {}, summary.rowsLeftOut, OriginMovedText(moved)};
 }
 
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args)

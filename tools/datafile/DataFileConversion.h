@@ -39,6 +39,8 @@ struct ImportOutcome {
     ImportRefusal refusal;
     /// Rows left out because a taken cell was empty or "NaN".
     std::size_t rowsLeftOut = 0;
+    /// OriginMovedText() when the table's origin was moved; empty otherwise.
+    std::string notice;
 };
 
 /// Imports the CSV file `input` (ImportCsv()) and writes it to `output` as a

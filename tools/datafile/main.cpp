@@ -79,6 +79,8 @@ int Import(const std::vector<std::string>& args)
     if (outcome.result == ConversionResult::Done && outcome.rowsLeftOut > 0)
         std::fprintf(stderr, "%s: %zu 行所选列缺少数值(单元格为空或 NaN),未导入\n", input.c_str(),
                      outcome.rowsLeftOut);
+    if (!outcome.notice.empty())
+        std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
     return ReportFailure(outcome.result, input.c_str(), command.output.string().c_str());
 }
 

@@ -1,6 +1,8 @@
 #include "analysis/Analyses.h"
 
 #include "analysis/AnalysisConstants.h"
+#include "analysis/FitQuality.h"
+#include "analysis/FitStatistics.h"
 #include "analysis/FitTexts.h"
 #include "analysis/LeastSquares.h"
 #include "data/ExperimentKind.h"
@@ -33,6 +35,14 @@ ParabolaFit FitParabolaOver(const ExperimentRecord& record, SampleSpan span)
                        span.count);
 }
 
+// R² of a parabola over the samples it was fitted to.
+double ParabolaRSquared(const ParabolaFit& fit, const ExperimentRecord& record, SampleSpan span)
+{
+    return ComputeParabolaStatistics(fit, record.disp1.data() + span.first,
+                                     record.time.data() + span.first, span.count)
+        .rSquared;
+}
+
 } // namespace
 
 std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResults& results,
@@ -47,6 +57,10 @@ std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResul
     results.line = a.fit;
     a.display.equation = LineEquationText(a.fit);
     if (!a.fit.failed) {
+        a.display.equation = WithPoorFitNotice(
+            a.display.equation, ComputeLineStatistics(a.fit, record.disp1.data() + span.first,
+                                                      record.time.data() + span.first, span.count)
+                                    .rSquared);
         a.display.velocityText = LineVelocityText(a.fit);
         a.display.accelerText = LineAccelerText(a.fit);
         a.display.velocity.assign(static_cast<std::size_t>(n), a.fit.slope);
@@ -67,6 +81,8 @@ std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, 
     const bool freeFall = kindOf(record) == ExperimentKind::FreeFall;
     a.display.equation = ParabolaEquationText(a.fit, freeFall);
     if (!a.fit.failed) {
+        a.display.equation = WithPoorFitNotice(
+            a.display.equation, ParabolaRSquared(a.fit, record, FitSpan(record, n, range)));
         a.display.velocityText = ParabolaVelocityText(a.fit);
         a.display.accelerText = ParabolaAccelerText(a.fit);
         a.display.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
@@ -102,7 +118,10 @@ std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResul
     results.sine = a.sine;
     a.levels = ConstructionLevels(a.sine);
     a.gravity = PendulumGravity(record.pendulumLength, a.sine.frequency);
-    a.display.equation = SineEquationText(a.sine, a.gravity);
+    a.display.equation =
+        WithPoorFitNotice(SineEquationText(a.sine, a.gravity),
+                          SineRSquared(a.sine, record.disp1.data() + span.first,
+                                       record.time.data() + span.first, span.count));
     a.display.velocityText = SineVelocityText(a.sine);
     a.display.accelerText = SineAccelerText(a.sine);
 
@@ -157,6 +176,8 @@ std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitR
     a.lines = NewtonLines(a.fit, a.values);
     a.labels = NewtonPaneLabels(a.fit, a.values);
     if (!a.fit.failed) {
+        a.lines[0] = WithPoorFitNotice(a.lines[0],
+                                       ParabolaRSquared(a.fit, record, FitSpan(record, n, range)));
         a.velocityText = ParabolaVelocityText(a.fit);
         a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
         a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
@@ -175,6 +196,8 @@ std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitR
     results.parabola = a.fit;
     a.equation = ParabolaEquationText(a.fit, false);
     if (!a.fit.failed) {
+        a.equation = WithPoorFitNotice(a.equation,
+                                       ParabolaRSquared(a.fit, record, FitSpan(record, n, range)));
         a.velocityText = ParabolaVelocityText(a.fit);
         a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
         a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);

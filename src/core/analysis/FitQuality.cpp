@@ -32,20 +32,6 @@ void SetFigure(FitQuality& quality, std::string_view symbol, std::string_view un
     quality.uncertainty = uncertainty;
 }
 
-// The residuals of the sine as it is drawn, against the samples.
-double SineResidualSquares(const SineFit& sine, const double* values, const double* times,
-                           int count)
-{
-    double sum = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double fitted =
-            sine.offset +
-            sine.amplitude * std::sin(kTwoPi * sine.frequency * times[i] + sine.phase);
-        sum += (values[i] - fitted) * (values[i] - fitted);
-    }
-    return sum;
-}
-
 void EvaluateLine(const ExperimentRecord& record, int n, FitQuality& quality)
 {
     const LineFit fit = FitLine(record.disp1.data(), record.time.data(), n);
@@ -92,9 +78,7 @@ void EvaluateSine(const ExperimentRecord& record, int n, FitQuality& quality)
     }
     const SineFit& sine = estimate.sine;
     quality.fitted = true;
-    quality.rSquared = DeterminationCoefficient(
-        record.disp1.data(), n,
-        SineResidualSquares(sine, record.disp1.data(), record.time.data(), n));
+    quality.rSquared = SineRSquared(sine, record.disp1.data(), record.time.data(), n);
     const PeriodStatistics period = ComputePeriodStatistics(estimate.intervals);
     const double step = (record.time[n - 1] - record.time[0]) / (n - 1);
     const double periodError =
@@ -153,12 +137,38 @@ std::string MeasurementText(double value, double uncertainty)
     return PrintfText("(%.*f±%.*f)", decimals, value, decimals, uncertainty);
 }
 
+bool IsPoorFit(double rSquared)
+{
+    return rSquared < kPoorFitRSquared;
+}
+
+std::string PoorFitText(double rSquared)
+{
+    return PrintfText("拟合较差 R²=%.2f", rSquared);
+}
+
+std::string FitNoticeText(const FitQuality& quality)
+{
+    if (!quality.fitted)
+        return quality.notice;
+    return IsPoorFit(quality.rSquared) ? PoorFitText(quality.rSquared) : std::string();
+}
+
+std::string WithPoorFitNotice(std::string equation, double rSquared)
+{
+    if (IsPoorFit(rSquared))
+        equation.append("  ").append(PoorFitText(rSquared));
+    return equation;
+}
+
 std::string FitQualityText(const FitQuality& quality)
 {
     if (!quality.fitted)
         return quality.notice;
     std::string text;
-    if (!std::isnan(quality.rSquared))
+    if (IsPoorFit(quality.rSquared))
+        text = PoorFitText(quality.rSquared);
+    else if (!std::isnan(quality.rSquared))
         text = PrintfText("R²=%.5f", quality.rSquared);
     if (!quality.symbol.empty()) {
         text.append(text.empty() ? "" : "  ").append(quality.symbol).append("=");

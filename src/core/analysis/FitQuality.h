@@ -46,7 +46,26 @@ struct FitQuality {
 /// and free fall's g, 2·u(c2).
 FitQuality EvaluateFitQuality(const ExperimentRecord& record);
 
-/// "R²=0.99998  g=(9.79±0.02)m/s²": R² with five decimals, then the figure
+/// Below this R² a fit explains too little of its samples for its figures
+/// to be taken as measured.
+inline constexpr double kPoorFitRSquared = 0.9;
+
+/// True when R² is below kPoorFitRSquared; false for not-a-number (no R²
+/// judges the fit).
+bool IsPoorFit(double rSquared);
+
+/// "拟合较差 R²=-2.24": the poor fit's notice, R² with two decimals.
+std::string PoorFitText(double rSquared);
+
+/// What must stand beside a fit's figures: the notice when nothing was
+/// fitted, PoorFitText() for a poor fit, otherwise empty.
+std::string FitNoticeText(const FitQuality& quality);
+
+/// `equation` followed by two spaces and PoorFitText() when the fit is poor.
+std::string WithPoorFitNotice(std::string equation, double rSquared);
+
+/// "R²=0.99998  g=(9.79±0.02)m/s²": R² with five decimals (PoorFitText() in
+/// its place for a poor fit), then the figure
 /// with its uncertainty rounded to one significant digit (two when that
 /// digit would be 1) and the value to the same place; each part only when
 /// it is known. The notice when nothing was fitted.

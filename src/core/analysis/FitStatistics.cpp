@@ -1,5 +1,6 @@
 #include "analysis/FitStatistics.h"
 
+#include "analysis/AnalysisConstants.h"
 #include "analysis/LeastSquares.h"
 
 #include <algorithm>
@@ -54,6 +55,14 @@ double DeterminationCoefficient(const double* values, int count, double residual
     if (total == 0.0)
         return 1.0;
     return 1.0 - residualSquares / total;
+}
+
+double SineRSquared(const SineFit& sine, const double* values, const double* times, int count)
+{
+    const double residuals = ResidualSquares(values, times, count, [&sine](double t) {
+        return sine.offset + sine.amplitude * std::sin(kTwoPi * sine.frequency * t + sine.phase);
+    });
+    return DeterminationCoefficient(values, count, residuals);
 }
 
 LineStatistics ComputeLineStatistics(const LineFit& fit, const double* values, const double* times,

@@ -41,6 +41,9 @@ struct ParabolaStatistics {
 ParabolaStatistics ComputeParabolaStatistics(const ParabolaFit& fit, const double* values,
                                              const double* times, int count);
 
+/// R² of the sine `sine` as it is drawn, against the first `count` samples.
+double SineRSquared(const SineFit& sine, const double* values, const double* times, int count);
+
 struct PeriodStatistics {
     double period;      ///< mean interval T, s
     double periodError; ///< u(T) = s(T)/√N, s; not-a-number for one interval

@@ -5,6 +5,7 @@
 #include "Kinematics.h"
 
 #include <filesystem>
+#include <string>
 
 namespace quendral {
 
@@ -22,6 +23,9 @@ struct LoadedExperiment {
 struct LoadResult {
     LoadStatus status = LoadStatus::Missing;
     LoadedExperiment experiment;
+    /// What the load changed in the values it read, for the user (UTF-8);
+    /// empty when it changed nothing.
+    std::string notice;
 };
 
 /// Loads the data file at `path` (only read, never written) into a new

@@ -2,6 +2,7 @@
 
 #include "data/FilePath.h"
 #include "data/GbkText.h"
+#include "table/LowestOrigin.h"
 #include "table/RawDataExport.h"
 
 #include <string>
@@ -17,9 +18,12 @@ std::variant<LoadResult, ImportRefusal> LoadCsvExperiment(std::string_view bytes
     auto imported = ImportCsv(bytes, options, kMaxImportRows, summary);
     if (auto* refusal = std::get_if<ImportRefusal>(&imported))
         return std::move(*refusal);
-    const std::string plain = FormatRawDataFile(std::get<ExperimentRecord>(imported),
-                                                GbkText::FromUtf8(PathToUtf8(path)));
-    return LoadExperimentLines(SplitLines(plain), previous);
+    ExperimentRecord& record = std::get<ExperimentRecord>(imported);
+    const double moved = MoveOriginToLowestPosition(record);
+    const std::string plain = FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(path)));
+    LoadResult result = LoadExperimentLines(SplitLines(plain), previous);
+    result.notice = OriginMovedText(moved);
+    return result;
 }
 
 } // namespace quendral

@@ -63,12 +63,23 @@ double EnergySpread(const ExperimentRecord& record, const ReportContent& content
     return kPercent * (high - low) / (sum / n);
 }
 
+// GBK has no superscript two: the table writes R² as its heading does.
+std::string SummaryNotice(std::string notice)
+{
+    constexpr std::string_view kSquared = "R²";
+    for (std::size_t at = notice.find(kSquared); at != std::string::npos;
+         at = notice.find(kSquared, at))
+        notice.replace(at, kSquared.size(), "R^2");
+    return notice;
+}
+
 void KindCells(Row& row, const ExperimentRecord& record, const ReportContent& content)
 {
     const FitQuality& quality = content.output.quality;
     const FitResults& fits = content.output.fits;
     const std::optional<ExperimentKind> kind = kindOf(record);
     const bool failed = !quality.fitted && !quality.notice.empty();
+    row.Text(Column::FitNotice, SummaryNotice(FitNoticeText(quality)));
 
     switch (kind.value_or(ExperimentKind::OtherExperiment)) {
     case ExperimentKind::UniformMotion:
@@ -181,7 +192,8 @@ std::vector<std::string> SummaryHeader()
             "加速度相对差(%)",
             "结论",
             "机械能相对变化(%)",
-            "R^2"};
+            "R^2",
+            "拟合提示"};
 }
 
 std::vector<GbkText> SummaryRow(std::string_view fileNameUtf8, const ExperimentRecord& record,

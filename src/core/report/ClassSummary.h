@@ -41,6 +41,9 @@ enum class SummaryColumn {
     Verdict,                ///< Newton: the verdict line of the report
     EnergySpread,           ///< (E_max − E_min)/mean E of the mechanical energy, %
     RSquared,
+    /// Why the row's figures are no measurement: a poor fit's notice with
+    /// its R², or the notice of a fit not made; empty otherwise.
+    FitNotice,
     Count
 };
 

@@ -337,8 +337,10 @@ void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& dat
         end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.extraText, kPageRed);
     if (data.range) {
         MarkFitRange(canvas, chart, samples, *data.range);
-        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.rangeText, kPageBlack);
+        end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.rangeText, kPageBlack);
     }
+    if (!data.texts.fitNotice.empty())
+        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.fitNotice, kPageRed);
 }
 
 // The velocity or acceleration chart of one ball: the fitted series and its

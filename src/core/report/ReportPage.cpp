@@ -5,6 +5,8 @@
 #include "report/ReportCharts.h"
 #include "report/ReportPrimitives.h"
 
+#include <cmath>
+
 namespace quendral {
 namespace {
 
@@ -159,6 +161,8 @@ std::array<int, kTableRows> TableSampleRows(int sampleCount)
 
 std::string ReportCellText(double value)
 {
+    if (!std::isfinite(value))
+        return {};
     return value >= 0 ? PrintfText("%.5f", value) : PrintfText("%.4f", value);
 }
 

@@ -42,7 +42,9 @@ inline constexpr int kTableRows = 41;
 /// row 40 always the last sample. All empty for n ≤ 0.
 std::array<int, kTableRows> TableSampleRows(int sampleCount);
 
-/// A table number as the page prints it: "%.5f" from 0 up, "%.4f" below.
+/// A table number as the page prints it: "%.5f" from 0 up, "%.4f" below;
+/// empty for a value that is not finite (a fit not made, a sample that is
+/// no number), whose cell stays blank rather than read "nan".
 std::string ReportCellText(double value);
 
 /// True when `experimentName` (UTF-8) is the name of `kind`.

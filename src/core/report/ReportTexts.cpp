@@ -108,6 +108,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
     texts.fitMethod = FitMethodText(record);
 
     output.quality = EvaluateFitQuality(record);
+    texts.fitNotice = FitNoticeText(output.quality);
     const int count = UsableSampleCount(record);
     if (count <= 0) {
         output.fits = results;

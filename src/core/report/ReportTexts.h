@@ -29,6 +29,10 @@ struct ReportTexts {
     /// "拟合区间: t1–t2 s" when the fit took only a chosen time range; empty
     /// when it took every sample.
     std::string rangeText;
+    /// FitNoticeText() of the fit quality: why the figures above are not a
+    /// measurement (a poor fit's R², or the notice of a fit not made);
+    /// empty for a fit that explains its samples.
+    std::string fitNotice;
 };
 
 inline constexpr std::string_view kLineFitMethod = "直线拟合";

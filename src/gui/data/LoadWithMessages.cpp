@@ -18,6 +18,8 @@ namespace {
 
 const QString kMissingCaption = QStringLiteral("提示");
 const QString kDamagedCaption = QStringLiteral("系统警告");
+// What a load changed in the values it read (a moved origin) is a notice.
+const QString kNoticeCaption = QStringLiteral("提示");
 
 // Reports a failed load; `detail` (when not empty) follows the fixed text
 // on a line of its own.
@@ -105,6 +107,9 @@ std::optional<LoadedExperiment> LoadFileWithMessages(Services& services,
             return std::nullopt;
         }
         result = std::move(std::get<LoadResult>(loaded));
+        if (result.status == LoadStatus::Loaded && !result.notice.empty())
+            services.ShowMessage(messageOwner, QString::fromStdString(result.notice),
+                                 kNoticeCaption, Services::MessageIcon::Information);
     }
     if (result.status == LoadStatus::Loaded)
         return std::move(result.experiment);

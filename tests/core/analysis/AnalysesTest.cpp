@@ -49,6 +49,28 @@ TEST(AnalyseParabola, FreeFallEquationCarriesG)
     }
 }
 
+TEST(Analyses, PoorFitsSayItOnTheEquationLine)
+{
+    const auto swing = [](double t) { return 0.3 + 0.1 * std::sin(2 * std::numbers::pi * t); };
+    const auto drift = [](double t) { return 0.3 + 0.2 * t; };
+    FitResults results;
+    const std::string poorLine =
+        AnalyseLine(MakeRecord("匀速直线运动实验", 400, 0.01, swing), results)->display.equation;
+    EXPECT_NE(poorLine.find("  拟合较差 R²="), std::string::npos) << poorLine;
+    EXPECT_EQ(poorLine.rfind(LineEquationText(results.line), 0), 0u) << poorLine;
+    const std::string goodLine =
+        AnalyseLine(MakeRecord("匀速直线运动实验", 400, 0.01, drift), results)->display.equation;
+    EXPECT_EQ(goodLine, LineEquationText(results.line));
+
+    const std::string poorParabola =
+        AnalyseParabola(MakeRecord("自由落体运动实验", 400, 0.01, swing), results)
+            ->display.equation;
+    EXPECT_NE(poorParabola.find("拟合较差"), std::string::npos) << poorParabola;
+    const std::string poorEnergy =
+        AnalyseEnergy(MakeRecord("能量守恒定律实验", 400, 0.01, swing), results)->equation;
+    EXPECT_NE(poorEnergy.find("拟合较差"), std::string::npos) << poorEnergy;
+}
+
 TEST(Analyses, RecordWithoutSamplesChangesNothing)
 {
     const ExperimentRecord empty =

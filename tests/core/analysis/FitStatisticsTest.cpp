@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace quendral {
@@ -293,8 +294,48 @@ TEST(FitQuality, TextRoundsTheFigureToItsUncertainty)
     quality.value = 9.7912;
     quality.uncertainty = 0.021;
     EXPECT_EQ(FitQualityText(quality), "R²=0.99998  g=(9.79±0.02)m/s²");
+    EXPECT_EQ(FitNoticeText(quality), "");
+    quality.rSquared = -2.2449;
+    EXPECT_EQ(FitQualityText(quality), "拟合较差 R²=-2.24  g=(9.79±0.02)m/s²");
+    EXPECT_EQ(FitNoticeText(quality), "拟合较差 R²=-2.24");
     quality.symbol = "";
+    quality.rSquared = 0.999981;
     EXPECT_EQ(FitQualityText(quality), "R²=0.99998");
+}
+
+TEST(FitQuality, PoorFitsAreMarked)
+{
+    struct Case {
+        const char* name;
+        ExperimentRecord record;
+        bool poor;
+    };
+    // A swing read as a uniform motion; the same swing as a pendulum; a fall
+    // whose every other sample is off by 5 cm.
+    const auto swing = [](double t) { return 0.3 + 0.1 * std::sin(2 * std::numbers::pi * t); };
+    const auto shaken = [](double t) {
+        const bool odd = static_cast<int>(t * 100 + 0.5) % 2 == 1;
+        return 0.01 + 4.9 * t * t * 0.01 + (odd ? 0.05 : 0.0);
+    };
+    const Case cases[] = {
+        {"line through a swing", testing::MakeRecord("匀速直线运动实验", 400, 0.01, swing), true},
+        {"sine of the swing", testing::MakeRecord("单摆运动实验", 400, 0.01, swing), false},
+        {"noisy fall", testing::MakeRecord("自由落体运动实验", 100, 0.01, shaken), true},
+        {"clean fall",
+         testing::MakeRecord("自由落体运动实验", 100, 0.01, [](double t) { return 4.9 * t * t; }),
+         false},
+    };
+    for (const Case& c : cases) {
+        const FitQuality quality = EvaluateFitQuality(c.record);
+        ASSERT_TRUE(quality.fitted) << c.name;
+        EXPECT_EQ(IsPoorFit(quality.rSquared), c.poor) << c.name << ": R² " << quality.rSquared;
+        const std::string notice = FitNoticeText(quality);
+        EXPECT_EQ(notice.empty(), !c.poor) << c.name;
+        EXPECT_EQ(FitQualityText(quality).rfind(notice, 0), 0u) << c.name;
+    }
+    EXPECT_FALSE(IsPoorFit(NAN));
+    EXPECT_FALSE(IsPoorFit(kPoorFitRSquared));
+    EXPECT_TRUE(IsPoorFit(std::nextafter(kPoorFitRSquared, 0.0)));
 }
 
 } // namespace

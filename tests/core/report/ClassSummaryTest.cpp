@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace quendral {
@@ -159,6 +160,21 @@ TEST(ClassSummary, FailedFitShowsItsNotice)
     }
 }
 
+TEST(ClassSummary, PoorFitsAreMarked)
+{
+    // A swing read as a uniform motion explains almost nothing of it.
+    const auto swing = [](double t) { return 0.3 + 0.1 * std::sin(2 * std::numbers::pi * t); };
+    const std::vector<GbkText> poor = RowOf(Exact("匀速直线运动实验", 400, 0.01, swing));
+    EXPECT_EQ(Cell(poor, Column::FitNotice).rfind("拟合较差 R^2=", 0), 0u)
+        << Cell(poor, Column::FitNotice);
+    const std::vector<GbkText> good =
+        RowOf(Exact("匀速直线运动实验", 10, 0.1, [](double t) { return 0.1 * t; }));
+    EXPECT_EQ(Cell(good, Column::FitNotice), "");
+    const std::vector<GbkText> failed =
+        RowOf(Exact("单摆运动实验", 300, 0.01, [](double) { return 0.25; }));
+    EXPECT_EQ(Cell(failed, Column::FitNotice), kNoPeriodText);
+}
+
 TEST(ClassSummary, CsvIsGbkWithQuotedFieldsAndCrLf)
 {
     ExperimentRecord record = Exact("匀速直线运动实验", 10, 0.1, [](double t) { return 0.1 * t; });
@@ -171,7 +187,8 @@ TEST(ClassSummary, CsvIsGbkWithQuotedFieldsAndCrLf)
     ASSERT_EQ(csv.compare(0, header.size(), header), 0);
     const std::size_t firstEnd = csv.find("\r\n");
     ASSERT_NE(firstEnd, std::string::npos);
-    EXPECT_EQ(csv.substr(firstEnd - 3, 5), "R^2\r\n");
+    const std::string lastHeading = GbkText::FromUtf8(",R^2,拟合提示\r\n").bytes();
+    EXPECT_EQ(csv.substr(firstEnd + 2 - lastHeading.size(), lastHeading.size()), lastHeading);
     const std::string row = csv.substr(firstEnd + 2);
     EXPECT_EQ(row.substr(row.size() - 2), "\r\n");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quendral {
 namespace {
@@ -49,6 +50,8 @@ TEST(ReportCellText, FiveDecimalsFromZeroUpFourBelow)
     EXPECT_EQ(ReportCellText(-0.1234567), "-0.1235");
     EXPECT_EQ(ReportCellText(0.0), "0.00000");
     EXPECT_EQ(ReportCellText(12.5), "12.50000");
+    for (const double value : {NAN, INFINITY, -INFINITY})
+        EXPECT_EQ(ReportCellText(value), "") << value;
 }
 
 TEST(PageMetrics, PrinterAndScreenProportions)
@@ -356,6 +359,14 @@ TEST(RenderPage, ExtraTextUnderTheDisplacementFormula)
     const RecordedOp extra = OnlyText(surface, "摆线长度:1000.00mm");
     EXPECT_EQ(extra.points[0], (Point{layout.charts[0].left + 2 * layout.metrics.gap,
                                       formula.points[0].y + 7 + layout.metrics.gap}));
+
+    // A poor fit's notice goes under them, so that g is never printed alone.
+    f.texts.fitNotice = "拟合较差 R²=-2.24";
+    RecordingSurface noticed;
+    f.Render(noticed, kScreenPage, false);
+    const RecordedOp notice = OnlyText(noticed, "拟合较差 R²=-2.24");
+    EXPECT_EQ(notice.points[0].x, extra.points[0].x);
+    EXPECT_GT(notice.points[0].y, extra.points[0].y);
 }
 
 TEST(RenderPage, CollisionChartsSwitchEachBallAtItsOwnTimeAndMomentaAtTheLater)

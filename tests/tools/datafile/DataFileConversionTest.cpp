@@ -7,6 +7,8 @@
 #include "data/FilePath.h"
 #include "data/GbkText.h"
 
+#include "table/LowestOrigin.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -148,6 +150,20 @@ TEST_F(DataFileConversionTest, ImportWritesAStoredDataFileTheProgramLoads)
     ASSERT_EQ(track.status, LoadStatus::Loaded);
     EXPECT_EQ(track.experiment.record.sampleCount, 3);
     EXPECT_DOUBLE_EQ(track.experiment.record.disp1[1], 0.6);
+}
+
+TEST_F(DataFileConversionTest, ImportOfATableBelowZeroMovesTheOriginAndSaysSo)
+{
+    WriteBytes(m_dir / "swing.csv", "t,x\n0,0.2\n0.5,-0.3\n1,0.1\n");
+    ImportOptions options;
+    options.kind = ExperimentKind::Pendulum;
+    const ImportOutcome outcome = ImportCsvFile(m_dir / "swing.csv", options, m_dir / "swing.txt");
+    ASSERT_EQ(outcome.result, ConversionResult::Done);
+    EXPECT_EQ(outcome.notice, OriginMovedText(0.3));
+    const LoadResult loaded = LoadExperiment(m_dir / "swing.txt");
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded);
+    EXPECT_NEAR(loaded.experiment.record.disp1[0], 0.5, 1e-9);
+    EXPECT_NEAR(loaded.experiment.record.disp1[1], 0.0, 1e-9);
 }
 
 TEST_F(DataFileConversionTest, ImportRefusalsWriteNothing)

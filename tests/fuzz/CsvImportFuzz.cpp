@@ -36,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::uint8_t choice = size == 0 ? 0 : static_cast<std::uint8_t>(data[size - 1] ^ '\n');
+    // The dialog's preview reads the same bytes first.
+    if (const auto preview = PreviewTable(bytes, 20, (choice & 1) != 0))
+        for (const auto& row : preview->rows)
+            if (row.size() > preview->columns)
+                std::abort();
     ImportSummary summary;
     const auto result = ImportCsv(bytes, OptionsFrom(choice), 100000, &summary);
     const auto* record = std::get_if<ExperimentRecord>(&result);

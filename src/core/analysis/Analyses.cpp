@@ -35,7 +35,7 @@ ParabolaFit FitParabolaOver(const ExperimentRecord& record, SampleSpan span)
                        span.count);
 }
 
-// R² of a parabola over the samples it was fitted to.
+// R² over the samples the fit took.
 double ParabolaRSquared(const ParabolaFit& fit, const ExperimentRecord& record, SampleSpan span)
 {
     return ComputeParabolaStatistics(fit, record.disp1.data() + span.first,
@@ -76,13 +76,14 @@ std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, 
     if (n < 1)
         return std::nullopt;
     ParabolaAnalysis a;
-    a.fit = FitParabolaOver(record, FitSpan(record, n, range));
+    const SampleSpan span = FitSpan(record, n, range);
+    a.fit = FitParabolaOver(record, span);
     results.parabola = a.fit;
     const bool freeFall = kindOf(record) == ExperimentKind::FreeFall;
     a.display.equation = ParabolaEquationText(a.fit, freeFall);
     if (!a.fit.failed) {
-        a.display.equation = WithPoorFitNotice(
-            a.display.equation, ParabolaRSquared(a.fit, record, FitSpan(record, n, range)));
+        a.display.equation =
+            WithPoorFitNotice(a.display.equation, ParabolaRSquared(a.fit, record, span));
         a.display.velocityText = ParabolaVelocityText(a.fit);
         a.display.accelerText = ParabolaAccelerText(a.fit);
         a.display.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
@@ -170,14 +171,14 @@ std::optional<NewtonAnalysis> AnalyseNewton(const ExperimentRecord& record, FitR
     if (n < 1)
         return std::nullopt;
     NewtonAnalysis a;
-    a.fit = FitParabolaOver(record, FitSpan(record, n, range));
+    const SampleSpan span = FitSpan(record, n, range);
+    a.fit = FitParabolaOver(record, span);
     results.parabola = a.fit;
     a.values = ComputeNewtonValues(a.fit, record.ballMass1, record.railAngle);
     a.lines = NewtonLines(a.fit, a.values);
     a.labels = NewtonPaneLabels(a.fit, a.values);
     if (!a.fit.failed) {
-        a.lines[0] = WithPoorFitNotice(a.lines[0],
-                                       ParabolaRSquared(a.fit, record, FitSpan(record, n, range)));
+        a.lines[0] = WithPoorFitNotice(a.lines[0], ParabolaRSquared(a.fit, record, span));
         a.velocityText = ParabolaVelocityText(a.fit);
         a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
         a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
@@ -192,12 +193,12 @@ std::optional<EnergyAnalysis> AnalyseEnergy(const ExperimentRecord& record, FitR
     if (n < 1)
         return std::nullopt;
     EnergyAnalysis a;
-    a.fit = FitParabolaOver(record, FitSpan(record, n, range));
+    const SampleSpan span = FitSpan(record, n, range);
+    a.fit = FitParabolaOver(record, span);
     results.parabola = a.fit;
     a.equation = ParabolaEquationText(a.fit, false);
     if (!a.fit.failed) {
-        a.equation = WithPoorFitNotice(a.equation,
-                                       ParabolaRSquared(a.fit, record, FitSpan(record, n, range)));
+        a.equation = WithPoorFitNotice(a.equation, ParabolaRSquared(a.fit, record, span));
         a.velocityText = ParabolaVelocityText(a.fit);
         a.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
         a.velocity = ParabolaVelocity(a.fit, record.time.data(), n);

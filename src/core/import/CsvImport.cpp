@@ -411,6 +411,53 @@ std::string RefusalText(const ImportRefusal& refusal)
     return PrintfText("第 %zu 行: ", refusal.line) + refusal.reason;
 }
 
+std::optional<TablePreview> PreviewTable(std::string_view bytes, std::size_t maxRows, bool twoBalls)
+{
+    if (NotTextReason(bytes))
+        return std::nullopt;
+    const Utf8Input input(bytes);
+    if (StartsWithDataFileKey(input.text()))
+        return std::nullopt;
+    LineReader reader(input.text());
+    std::string_view header;
+    size_t headerLine = 0;
+    std::string_view line;
+    if (!FindFirstRow(reader, line, &header, &headerLine))
+        return std::nullopt;
+    const size_t firstRowLine = reader.number();
+    const char separator = SeparatorOf(line);
+
+    TablePreview preview;
+    FieldSplitter splitter;
+    if (headerLine != 0 && splitter.Split(header, separator))
+        preview.header.assign(splitter.fields().begin(), splitter.fields().end());
+    preview.columns = preview.header.size();
+    do {
+        if (IsEmptyLine(line))
+            continue;
+        if (!splitter.Split(line, separator))
+            break;
+        preview.rows.emplace_back(splitter.fields().begin(), splitter.fields().end());
+        preview.columns = std::max(preview.columns, splitter.fields().size());
+    } while (preview.rows.size() < maxRows && reader.Next(line));
+
+    TableShape shape;
+    shape.header.assign(preview.header.begin(), preview.header.end());
+    shape.columns = preview.columns;
+    shape.headerLine = headerLine;
+    shape.firstRowLine = firstRowLine;
+    ColumnRequest request;
+    request.twoBalls = twoBalls;
+    const auto chosen = ChooseColumns(shape, request);
+    if (const auto* choice = std::get_if<ColumnChoice>(&chosen)) {
+        preview.time = choice->time;
+        preview.position = choice->disp1;
+        if (twoBalls)
+            preview.position2 = choice->disp2;
+    }
+    return preview;
+}
+
 CsvLayout DetectCsvLayout(std::string_view bytes)
 {
     const Utf8Input input(bytes);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quendral {
 
@@ -69,6 +70,29 @@ struct ImportSummary {
     /// Sample rows left out because a taken cell was empty or "NaN".
     std::size_t rowsLeftOut = 0;
 };
+
+/// The start of a plain table as the import reads it, for a dialog that
+/// shows it and lets the user choose the columns.
+struct TablePreview {
+    /// The header cells, UTF-8; empty when the table has none.
+    std::vector<std::string> header;
+    /// The fields of the first sample rows, UTF-8.
+    std::vector<std::vector<std::string>> rows;
+    /// The most columns the header or a shown row has.
+    std::size_t columns = 0;
+    /// The columns (from 0) the import takes without a choice of the
+    /// user's (ChooseColumns()); unset where the header does not decide.
+    std::optional<std::size_t> time;
+    std::optional<std::size_t> position;
+    std::optional<std::size_t> position2;
+};
+
+/// The header and first `maxRows` sample rows of a plain table, with the
+/// columns the header presets for one ball or, with `twoBalls`, a
+/// collision. Nothing for bytes that are no text table, a raw-data export
+/// (its columns are fixed) or a table without sample rows.
+std::optional<TablePreview> PreviewTable(std::string_view bytes, std::size_t maxRows,
+                                         bool twoBalls);
 
 /// The layout of a CSV input, from its first non-empty line.
 CsvLayout DetectCsvLayout(std::string_view bytes);

@@ -335,12 +335,12 @@ void PaintDisplacementChart(const ChartCanvas& canvas, const ReportPageData& dat
         Label(canvas, {chart.left + 2 * gap, end.y + gap}, Formula(data.texts.formulaS), kPageRed);
     if (!data.texts.extraText.empty())
         end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.extraText, kPageRed);
+    if (!data.texts.fitNotice.empty())
+        end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.fitNotice, kPageRed);
     if (data.range) {
         MarkFitRange(canvas, chart, samples, *data.range);
-        end = Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.rangeText, kPageBlack);
+        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.rangeText, kPageBlack);
     }
-    if (!data.texts.fitNotice.empty())
-        Label(canvas, {chart.left + 2 * gap, end.y + gap}, data.texts.fitNotice, kPageRed);
 }
 
 // The velocity or acceleration chart of one ball: the fitted series and its

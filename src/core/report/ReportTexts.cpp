@@ -97,6 +97,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
             fits.sine.offset = fits.sine.amplitude = kNotANumber;
             fits.sine.frequency = fits.sine.phase = kNotANumber;
             output.quality.notice = std::string(kFitFailedText);
+            output.texts.fitNotice = FitNoticeText(output.quality);
         }
         output.texts.rangeText = FitRangeText(*range);
         output.range = range;

@@ -468,5 +468,32 @@ TEST(CsvImport, LongHeaderLinesAreReadInOnePass)
     }
 }
 
+// What the import dialog shows: the header, the first rows and the columns
+// the header presets (none where it does not decide).
+TEST(CsvImport, PreviewShowsTheTableAndPresetsTheColumns)
+{
+    using Rows = std::vector<std::vector<std::string>>;
+    const std::optional<TablePreview> ambiguous =
+        PreviewTable("mass A\nt,x,y\n0,1,2\n\n0.1,,3\n0.2,5,6\n", 2, false);
+    ASSERT_TRUE(ambiguous);
+    EXPECT_EQ(ambiguous->header, (std::vector<std::string>{"t", "x", "y"}));
+    EXPECT_EQ(ambiguous->rows, (Rows{{"0", "1", "2"}, {"0.1", "", "3"}}));
+    EXPECT_EQ(ambiguous->columns, 3u);
+    EXPECT_FALSE(ambiguous->time);
+    EXPECT_FALSE(ambiguous->position);
+
+    const std::optional<TablePreview> named =
+        PreviewTable("Height (m);Time (s);x2 (cm)\n1;0;5\n", 10, true);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->rows, (Rows{{"1", "0", "5"}}));
+    EXPECT_EQ(named->time, 1u);
+    EXPECT_EQ(named->position, 0u);
+    EXPECT_EQ(named->position2, 2u);
+
+    EXPECT_FALSE(PreviewTable(std::string("PK\x03\x04\0\0", 6), 5, false));
+    EXPECT_FALSE(PreviewTable("t,x\n", 5, false));
+    EXPECT_FALSE(PreviewTable(ReadFixture("one_ball.csv"), 5, false));
+}
+
 } // namespace
 } // namespace quendral

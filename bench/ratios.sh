@@ -59,6 +59,11 @@ if [ -x "$bin/bench_charts" ]; then
     plain=$(time_of BM_PlainPolylinesOfTheSamePoints)
     line "three panes 1M: redraw / plain polylines" "$(ms "$redraw")" "$(ms "$plain")" \
         "$(ratio "$redraw" "$plain")" "<=" 0.3 " ms"
+    run bench_charts 'BM_ThreePanesAtScale/(100|200)$'
+    at100=$(time_of BM_ThreePanesAtScale/100)
+    at200=$(time_of BM_ThreePanesAtScale/200)
+    line "three panes: redraw at 200 % / at 100 %" "$(ms "$at200")" "$(ms "$at100")" \
+        "$(ratio "$at200" "$at100")" "<=" 4.5 " ms"
 
     # The redraw again, in the same run as the two it is compared with.
     : >"$csv"

@@ -18,7 +18,7 @@ packages=(
     # The core built for Windows and run under Wine.
     g++-mingw-w64-x86-64-posix wine64 wine
     # The Debian package: dependencies, checks, and the installed program's run.
-    dpkg-dev lintian file strace poppler-utils shared-mime-info desktop-file-utils
+    dpkg-dev lintian file strace poppler-utils shared-mime-info desktop-file-utils appstream
 )
 
 missing=()

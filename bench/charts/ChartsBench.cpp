@@ -1,6 +1,7 @@
 // Full redraw of the three chart panes for a 1,000,000-sample record, beside
 // a plain QPainter::drawPolyline of the same mapped points on canvases of the
-// same sizes. The redraw should stay within 1.5 × the plain polylines.
+// same sizes. The redraw should stay within 1.5 × the plain polylines. And
+// the three panes redrawn at 200 % of the projector scale beside 100 %.
 //
 // Exploring the same record: releasing a dragged range (the fit over the
 // range and the analysis drawn over the three panes, then the panes shown
@@ -10,6 +11,7 @@
 #include "charts/AnalysisRun.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ExploreOverlay.h"
+#include "charts/PaneCanvas.h"
 #include "charts/PanePaint.h"
 #include "data/ExperimentKind.h"
 #include "platform/Fonts.h"
@@ -144,6 +146,54 @@ void BM_PlainPolylinesOfTheSamePoints(benchmark::State& state)
     }
 }
 
+// The three panes of the main window (a 1,000-sample record) as the window
+// redraws them under the projector scale given in percent: canvases of that
+// many device pixels per drawing unit, the charts laid out in drawing units.
+void BM_ThreePanesAtScale(benchmark::State& state)
+{
+    const double scale = state.range(0) / 100.0;
+    ExperimentRecord record = TheFixture().record;
+    constexpr int kShortRecord = 1000;
+    for (std::vector<double>* series : {&record.time, &record.disp1, &record.disp2, &record.vel1,
+                                        &record.vel2, &record.acc1, &record.acc2})
+        series->resize(kShortRecord);
+    record.sampleCount = kShortRecord;
+    record.halfCount = kShortRecord / 2;
+    const SeriesRange& velocityRange = TheFixture().velocityRange;
+    const SeriesRange& accelerRange = TheFixture().accelerRange;
+    const auto widgetSize = [scale](const Rect& client) {
+        return QSize(static_cast<int>(client.width() * scale),
+                     static_cast<int>(client.height() * scale));
+    };
+    QImage distance;
+    QImage velocity;
+    QImage acceler;
+    SizeCanvas(distance, widgetSize(kDistanceClient), 1.0);
+    SizeCanvas(velocity, widgetSize(kSmallClient), 1.0);
+    SizeCanvas(acceler, widgetSize(kSmallClient), 1.0);
+    for (auto _ : state) {
+        {
+            QPainter painter(&distance);
+            AimAtChart(painter, QPoint(0, 0), scale);
+            QtSurface surface(painter);
+            PaintDistancePane(surface, kDistanceClient, record, kColours, kOneBallScale);
+        }
+        {
+            QPainter painter(&velocity);
+            AimAtChart(painter, QPoint(0, 0), scale);
+            QtSurface surface(painter);
+            PaintVelocityPane(surface, kSmallClient, record, kColours, velocityRange);
+        }
+        {
+            QPainter painter(&acceler);
+            AimAtChart(painter, QPoint(0, 0), scale);
+            QtSurface surface(painter);
+            PaintAccelerPane(surface, kSmallClient, record, kColours, accelerRange);
+        }
+        benchmark::DoNotOptimize(distance.constBits());
+    }
+}
+
 // The three panes as the window keeps them: a canvas and its geometry each,
 // and the image the widget shows.
 struct ShownPane {
@@ -244,6 +294,7 @@ void BM_CursorMove(benchmark::State& state)
 }
 
 BENCHMARK(BM_FullRedrawOfThreePanes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreePanesAtScale)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReleaseRangeRefitAndRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CursorMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPolylinesOfTheSamePoints)->Unit(benchmark::kMillisecond);

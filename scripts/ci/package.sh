@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured and built build directory and
-# checks it with lintian. With --install (as CI does) it also installs the
-# package with apt, runs the installed program headless, and removes it again.
+# checks it with lintian, appstreamcli and desktop-file-validate. With
+# --install (as CI does) it also installs the package with apt, runs the
+# installed program headless, finds it through AppStream, and removes it again.
 #   scripts/ci/package.sh [BUILD-DIR] [--install]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,10 +19,22 @@ deb=$(echo "$build"/quendral_*_amd64.deb)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 lintian --fail-on error "$deb"
+# Everything lintian can tell, down to its pedantic hints, for the log.
+lintian --pedantic --display-info "$deb" || true
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The desktop entry and the AppStream metadata as the package holds them.
+dpkg-deb -x "$deb" "$work/unpacked"
+metainfo=$(echo "$work"/unpacked/usr/share/metainfo/*.metainfo.xml)
+[ -f "$metainfo" ] || { echo "the package holds no AppStream metadata" >&2; exit 1; }
+appstreamcli validate --pedantic --no-net "$metainfo"
+desktop-file-validate "$work"/unpacked/usr/share/applications/*.desktop
+component=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo" | head -n 1)
 
 [ "$install" = "--install" ] || exit 0
 
-work=$(mktemp -d)
 trap 'rm -rf "$work"; $sudo apt-get remove -y -qq quendral >/dev/null 2>&1 || true' EXIT
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$deb"
 
@@ -49,6 +62,12 @@ if command -v quendral-report >/dev/null; then
     pages=$(pdfinfo "$work/bundled.pdf" | awk '/^Pages:/ { print $2 }')
     [ "$pages" = 24 ] || { echo "bundled.pdf has $pages pages, not 24" >&2; exit 1; }
 fi
+
+# A software centre finds the installed program through AppStream.
+$sudo appstreamcli refresh-cache --force >/dev/null
+appstreamcli get "$component" | tee "$work/component"
+grep -q "^Identifier: $component" "$work/component" ||
+    { echo "AppStream does not know $component after the install" >&2; exit 1; }
 
 $sudo apt-get remove -y -qq quendral
 trap 'rm -rf "$work"' EXIT

@@ -116,7 +116,38 @@ void QtSurface::Polyline(const Point* points, std::size_t count)
 {
     if (count < 2)
         return;
-    m_painter.drawPolyline(ToQPolygon(points, count));
+    const QPolygon polygon = ToQPolygon(points, count);
+    const QTransform device = m_painter.deviceTransform();
+    const qreal scale = device.m11();
+    const bool enlarged =
+        device.type() <= QTransform::TxScale && scale > 1.0 && device.m22() == scale;
+    if (!enlarged || m_pen.width != 1 || m_pen.style != PenStyle::Solid) {
+        m_painter.drawPolyline(polygon);
+        return;
+    }
+    // A curve's 1-unit pen, enlarged to k device pixels: Qt strokes a wide
+    // line as a polygon, several times slower than it draws a thin one, so
+    // the line is laid as k one-pixel lines side by side (across and along),
+    // centred as the wide pen would be.
+    const int width = std::max(1, static_cast<int>(std::lround(scale)));
+    QPen thin = m_painter.pen();
+    thin.setWidth(1);
+    thin.setCosmetic(true);
+    m_painter.save();
+    m_painter.setPen(thin);
+    const qreal step = 1.0 / scale;
+    for (int k = 0; k < width; ++k) {
+        const qreal offset = (k - width / 2) * step;
+        m_painter.translate(0, offset);
+        m_painter.drawPolyline(polygon);
+        m_painter.translate(0, -offset);
+        if (offset == 0)
+            continue;
+        m_painter.translate(offset, 0);
+        m_painter.drawPolyline(polygon);
+        m_painter.translate(-offset, 0);
+    }
+    m_painter.restore();
 }
 
 void QtSurface::Ellipse(const Rect& bounds, bool filled, Colour fill)

@@ -39,6 +39,7 @@ while [ $slot -lt 24 ]; do
 done
 [ -s "$data/Kestrune.html" ] || fail "help document missing from share/quendral"
 for file in applications/quendral.desktop mime/packages/quendral.xml \
+    metainfo/org.example.quendral.metainfo.xml \
     icons/hicolor/scalable/apps/quendral.svg; do
     [ -s "$prefix/share/$file" ] || fail "share/$file missing"
 done

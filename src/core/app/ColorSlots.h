@@ -28,6 +28,11 @@ struct ColorSlots {
     /// The colours of a first run, before anything was stored.
     static ColorSlots Defaults();
 
+    /// These colours under the high-contrast palette: black panes and window,
+    /// white axes and summary text, and curve colours whose own and inverse
+    /// colours (ball 2) stand out by at least 4.5:1. Slots 0 and 1 are kept.
+    ColorSlots WithHighContrast() const;
+
     Colour& operator[](int slot) { return values.at(static_cast<std::size_t>(slot)); }
     Colour operator[](int slot) const { return values.at(static_cast<std::size_t>(slot)); }
 

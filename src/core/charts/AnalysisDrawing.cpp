@@ -3,6 +3,7 @@
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
+#include "charts/Contrast.h"
 #include "charts/PanePaint.h"
 #include "data/Kinematics.h"
 
@@ -108,7 +109,8 @@ void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
     const PaneGeometry& g = pane.geometry;
     if (!analysis.fit.failed)
         DrawFitLine(pane.surface, g.origin, g.plotRect, analysis.fit, record.time.data(),
-                    DrawableCount(record, record.time), oneBallScale, kFitColour);
+                    DrawableCount(record, record.time), oneBallScale,
+                    ReadableOn(kFitColour, pane.colours));
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);
 }
@@ -119,8 +121,8 @@ void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& rec
 {
     RedrawMeasurement(pane, record, oneBallScale);
     const PaneGeometry& g = pane.geometry;
-    DrawPaneSeries(pane, record, fitted, kFitColour, oneBallScale, kTimeScaleOnly, g.origin,
-                   CurveSampling::ColumnEnds);
+    DrawPaneSeries(pane, record, fitted, ReadableOn(kFitColour, pane.colours), oneBallScale,
+                   kTimeScaleOnly, g.origin, CurveSampling::ColumnEnds);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation, kFitColour);
 }
 
@@ -145,8 +147,9 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
             const double t = record.time[static_cast<std::size_t>(c)];
             segment(DataSegment{t, levels.top, t, levels.bottom});
         }
-        DrawPaneSeries(pane, record, analysis.display.displacement, kFitColour, oneBallScale,
-                       kTimeScaleOnly, g.origin, CurveSampling::ColumnEnds);
+        DrawPaneSeries(pane, record, analysis.display.displacement,
+                       ReadableOn(kFitColour, pane.colours), oneBallScale, kTimeScaleOnly, g.origin,
+                       CurveSampling::ColumnEnds);
     }
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);
@@ -185,17 +188,18 @@ void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
     const Point origin{g.origin.x, g.plotRect.bottom};
     g.valueTop = energy.valueTop;
     DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours.axisColour, title);
-    const Colour inverted = InvertColor(pane.colours.curveColour);
+    const Colour inverted = SecondCurveColour(pane.colours);
+    const Colour mechanical = ReadableOn(kFitColour, pane.colours);
     DrawPaneSeries(pane, record, energy.kinetic, pane.colours.curveColour, energy.valueTop,
                    kWithValueScale, origin);
     DrawPaneSeries(pane, record, energy.potential, inverted, energy.valueTop, kWithValueScale,
                    origin);
-    DrawPaneSeries(pane, record, energy.mechanical, kFitColour, energy.valueTop, kWithValueScale,
+    DrawPaneSeries(pane, record, energy.mechanical, mechanical, energy.valueTop, kWithValueScale,
                    origin);
     DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[0], kKineticLegend,
                pane.colours.curveColour);
     DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[1], kPotentialLegend, inverted);
-    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[2], kMechanicalLegend, kFitColour);
+    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[2], kMechanicalLegend, mechanical);
 }
 
 } // namespace quendral

@@ -1,5 +1,6 @@
 #include "charts/ChartFrame.h"
 
+#include "charts/AxisLabels.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
 #include "data/PrintfText.h"
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace quendral {
@@ -45,6 +48,11 @@ int LabelWidth(Surface& surface, std::string_view text, int size)
 std::string FormatTwoDecimals(double value)
 {
     return PrintfText("%.2f", value);
+}
+
+int TwoDecimals(double)
+{
+    return 2;
 }
 
 void DrawArrowheads(Surface& surface, Point origin, const Rect& plotRect)
@@ -185,10 +193,15 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
                   false, false);
     }
     if (scaleMode == kWithValueScale || scaleMode == kAnalysisValueScale) {
-        for (const ValueTick& tick : ValueTicks(origin, plotRect, valueTop)) {
-            Line(surface, origin.x - kTickLength, tick.y, origin.x, tick.y);
-            DrawLabel(clientRect, surface, 2, tick.y, FormatTwoDecimals(tick.value), kLabelSize,
-                      kLabelFace, axisColour, false, false, false);
+        const std::vector<ValueTick> ticks = ValueTicks(origin, plotRect, valueTop);
+        std::vector<double> values;
+        for (const ValueTick& tick : ticks)
+            values.push_back(tick.value);
+        const std::vector<std::string> labels = AxisLabels(values, TwoDecimals);
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            Line(surface, origin.x - kTickLength, ticks[i].y, origin.x, ticks[i].y);
+            DrawLabel(clientRect, surface, 2, ticks[i].y, labels[i], kLabelSize, kLabelFace,
+                      axisColour, false, false, false);
         }
     }
     surface.SelectPen(previousPen);

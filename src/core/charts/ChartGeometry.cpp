@@ -72,7 +72,7 @@ std::vector<ValueTick> ValueTicks(Point origin, const Rect& plotRect, double val
     for (int i = 1; i <= kValueSteps; ++i) {
         const int y = origin.y + static_cast<int>(i * h + 0.5);
         if (y >= origin.y && y <= plotRect.bottom)
-            ticks.push_back(ValueTick{y, i * h / yScale});
+            ticks.push_back(ValueTick{y, -(i * h / yScale)});
     }
     return ticks;
 }

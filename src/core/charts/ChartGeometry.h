@@ -79,14 +79,14 @@ std::vector<TimeTick> TimeTicks(Point origin, const Rect& plotRect, double lastT
 /// One position of a value scale.
 struct ValueTick {
     int y;
-    /// Distance from the zero line in the chart's unit; never negative.
+    /// Value at the tick in the chart's unit: negative below the zero line.
     double value;
 };
 
 /// The value scale of a chart whose full plot height stands for valueTop:
 /// steps of height / 10 pixels from the zero line, upwards (the zero line
-/// included) while y ≥ plotRect.top and downwards while y ≤ plotRect.bottom.
-/// A valueTop of 0 gives the same positions with every value 0.
+/// included) while y ≥ plotRect.top and downwards while y ≤ plotRect.bottom,
+/// in that order. A valueTop of 0 gives the same positions with every value 0.
 std::vector<ValueTick> ValueTicks(Point origin, const Rect& plotRect, double valueTop);
 
 /// The displacement scale: steps of height / 10 pixels upwards from the

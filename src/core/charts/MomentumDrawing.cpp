@@ -4,6 +4,7 @@
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
+#include "charts/Contrast.h"
 #include "charts/PanePaint.h"
 
 #include <algorithm>
@@ -167,8 +168,10 @@ void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record
     pane.surface.FillRect(
         Rect{g.plotRect.left + 1, g.plotRect.top + 1, g.plotRect.right - 1, g.plotRect.bottom - 1},
         pane.colours.backgroundColour);
-    DrawSeries(pane, record, record.disp1, kBall1MeasuredColour, record.dispSpan, kTimeScaleOnly);
-    DrawSeries(pane, record, record.disp2, kBall2MeasuredColour, record.dispSpan, kTimeScaleOnly);
+    DrawSeries(pane, record, record.disp1, ReadableOn(kBall1MeasuredColour, pane.colours),
+               record.dispSpan, kTimeScaleOnly);
+    DrawSeries(pane, record, record.disp2, ReadableOn(kBall2MeasuredColour, pane.colours),
+               record.dispSpan, kTimeScaleOnly);
     if (!analysis.fitted) {
         DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, kFitFailedText,
                         kFitColour);
@@ -180,10 +183,10 @@ void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record
     const double maxTime = record.time[static_cast<std::size_t>(count - 1)];
     DrawPiecewiseParabola(pane.surface, g.plotRect, g.origin, results.ball1Before,
                           results.ball1After, record.dispSpan, maxTime, results.collisionTime1,
-                          kBall1FittedColour);
+                          ReadableOn(kBall1FittedColour, pane.colours));
     DrawPiecewiseParabola(pane.surface, g.plotRect, g.origin, results.ball2Before,
                           results.ball2After, record.dispSpan, maxTime, results.collisionTime2,
-                          kBall2FittedColour);
+                          ReadableOn(kBall2FittedColour, pane.colours));
     DrawMomentumTable(pane.surface, g.plotRect, pane.colours.axisColour, analysis.tableCells);
     if (AnyFitFailed(results))
         DrawCentredText(pane.surface, g.plotRect,
@@ -205,7 +208,7 @@ void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& rec
              kVelocityTitle);
     const double valueTop = RangeValueTop(range);
     g.valueTop = valueTop;
-    const Colour inverted = InvertColor(pane.colours.curveColour);
+    const Colour inverted = SecondCurveColour(pane.colours);
     DrawSeries(pane, record, analysis.series.velocity1, pane.colours.curveColour, valueTop,
                kWithValueScale);
     DrawSeries(pane, record, analysis.series.velocity2, inverted, valueTop, kWithValueScale);
@@ -230,17 +233,16 @@ void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
              kMomentumTitle);
     const double valueTop = RangeValueTop(range);
     g.valueTop = valueTop;
-    const Colour inverted = InvertColor(pane.colours.curveColour);
+    const Colour inverted = SecondCurveColour(pane.colours);
+    const Colour total = ReadableOn(kFitColour, pane.colours);
     DrawSeries(pane, record, analysis.series.momentum1, pane.colours.curveColour, valueTop,
                kAnalysisValueScale);
     DrawSeries(pane, record, analysis.series.momentum2, inverted, valueTop, kAnalysisValueScale);
-    DrawSeries(pane, record, analysis.series.momentumTotal, kFitColour, valueTop,
-               kAnalysisValueScale);
+    DrawSeries(pane, record, analysis.series.momentumTotal, total, valueTop, kAnalysisValueScale);
     DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[0], kBall1MomentumLegend,
                pane.colours.curveColour);
     DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[1], kBall2MomentumLegend, inverted);
-    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[2], kSystemMomentumLegend,
-               kFitColour);
+    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[2], kSystemMomentumLegend, total);
 }
 
 } // namespace quendral

@@ -2,6 +2,7 @@
 
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
+#include "charts/Contrast.h"
 #include "data/ExperimentKind.h"
 #include "data/PrintfText.h"
 
@@ -39,8 +40,8 @@ PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect
         DrawSeries(surface, g, record, series1, colours.curveColour, colours.axisColour, valueTop,
                    kWithValueScale);
         if (IsMomentum(record))
-            DrawSeries(surface, g, record, series2, InvertColor(colours.curveColour),
-                       colours.axisColour, valueTop, kWithValueScale);
+            DrawSeries(surface, g, record, series2, SecondCurveColour(colours), colours.axisColour,
+                       valueTop, kWithValueScale);
     }
     return g;
 }
@@ -94,8 +95,8 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
         DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, record.dispSpan);
         DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours.axisColour,
                    record.dispSpan, kTimeScaleOnly);
-        DrawSeries(surface, g, record, record.disp2, InvertColor(colours.curveColour),
-                   colours.axisColour, record.dispSpan, kTimeScaleOnly);
+        DrawSeries(surface, g, record, record.disp2, SecondCurveColour(colours), colours.axisColour,
+                   record.dispSpan, kTimeScaleOnly);
     }
     const std::string readout = DistanceReadout(record);
     if (!readout.empty()) {

@@ -1,5 +1,6 @@
 #include "report/ReportPrimitives.h"
 
+#include "charts/AxisLabels.h"
 #include "charts/ChartGeometry.h"
 #include "charts/CurvePolyline.h"
 #include "data/PrintfText.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace quendral {
 namespace {
@@ -43,6 +46,11 @@ constexpr int kTimeNumbers = 10;
 constexpr int kValueSteps = 10;
 // Value numbers get three decimals from this size on, else four.
 constexpr double kThreeDecimalsFrom = 10.0;
+
+int PageValueDecimals(double magnitude)
+{
+    return magnitude >= kThreeDecimalsFrom ? 3 : 4;
+}
 
 struct UnitOfCaption {
     std::string_view quantity;
@@ -265,22 +273,27 @@ void PlotAxisNumbers(const Rect& pageRect, Surface& surface, const SeriesPlaceme
             PutText(pageRect, surface, {x, chart.bottom + kTimeNumbersDrop},
                     PrintfText("%.3f", time), numberStyle);
     }
-    const auto valueText = [&](double distance) {
-        const double value = distance / yScale;
-        return value >= kThreeDecimalsFrom ? PrintfText("%.3f", value) : PrintfText("%.4f", value);
-    };
+    std::vector<int> rows;
+    std::vector<double> values;
     for (int s = 0; s <= kValueSteps; ++s) {
         const double distance = s * static_cast<double>(height) / kValueSteps;
         const int y = origin.y - Truncate(distance + 0.5);
-        if (chart.top <= y && y <= origin.y)
-            PutText(pageRect, surface, {numbers.valuesX, y}, valueText(distance), numberStyle);
+        if (chart.top <= y && y <= origin.y) {
+            rows.push_back(y);
+            values.push_back(distance / yScale);
+        }
     }
     for (int s = 1; s <= kValueSteps; ++s) {
         const double distance = s * static_cast<double>(height) / kValueSteps;
         const int y = origin.y + Truncate(distance + 0.5);
-        if (origin.y <= y && y <= chart.bottom)
-            PutText(pageRect, surface, {numbers.valuesX, y}, valueText(distance), numberStyle);
+        if (origin.y <= y && y <= chart.bottom) {
+            rows.push_back(y);
+            values.push_back(-(distance / yScale));
+        }
     }
+    const std::vector<std::string> labels = AxisLabels(values, PageValueDecimals);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        PutText(pageRect, surface, {numbers.valuesX, rows[i]}, labels[i], numberStyle);
 }
 
 std::optional<RangeWithRatio> ZeroInclusiveRange(const double* a, const double* b, const double* c,

@@ -50,6 +50,12 @@ QSize IconButton::sizeHint() const
     return QSize(kButtonSize, kButtonSize);
 }
 
+void IconButton::SetIconScale(double scale)
+{
+    m_iconScale = scale;
+    update();
+}
+
 void IconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -57,7 +63,8 @@ void IconButton::paintEvent(QPaintEvent*)
 
     const bool pressed = isDown();
     const QIcon& icon = m_pointerOver && !m_hoverIcon.isNull() ? m_hoverIcon : m_normalIcon;
-    QRect iconRect(0, 0, kIconSize, kIconSize);
+    const int iconSize = static_cast<int>(kIconSize * m_iconScale + 0.5);
+    QRect iconRect(0, 0, iconSize, iconSize);
     iconRect.moveCenter(rect().center());
     if (pressed)
         iconRect.translate(1, 1);

@@ -19,6 +19,8 @@ public:
 
     void SetIcons(const QIcon& normal, const QIcon& hover);
     void SetColours(const IconButtonColours& colours);
+    /// The icon's size as a multiple of its drawn size (the projector scale).
+    void SetIconScale(double scale);
 
     QColor hoverColour() const { return m_hoverColour; }
     QColor normalColour() const { return m_normalColour; }
@@ -42,6 +44,7 @@ private:
     QColor m_normalColour;
     QColor m_focusColour;
     bool m_pointerOver = false;
+    double m_iconScale = 1.0;
 };
 
 } // namespace quendral

@@ -37,9 +37,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 
 namespace quendral {
@@ -116,6 +118,8 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     // The line carries texts from the data file, which must not be read as markup.
     m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setAutoFillBackground(true);
+    m_summaryFont = m_summaryLabel->font();
+    m_view = LoadViewScale(m_profile);
 
     // Tab order follows creation: the panes, then the four buttons.
     m_distancePane = new DistanceRichEdit(*this, this);
@@ -146,6 +150,10 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     // showEvent corrects the size for the frame once it is known.
     move(0, 0);
     resize(kOuterWidth, kOuterHeight);
+    // Full screen from the first frame, so that the start-up analysis is
+    // drawn on panes of their final size.
+    if (m_view.fullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
 
     setAcceptDrops(true);
     LoadStartupExperiment(environment.startupFile);
@@ -156,6 +164,7 @@ MorvaneDlg::~MorvaneDlg()
 {
     qApp->removeEventFilter(this);
     CopyPaneColoursBack();
+    SaveViewScale(m_view, m_profile);
     SaveSettings(m_settings, m_profile);
     if (!m_makerUrl.isEmpty())
         m_services.OpenDocument(QUrl(m_makerUrl));
@@ -196,6 +205,17 @@ void MorvaneDlg::SelectColour()
         return;
     m_settings.colorSlots[ColorSlots::kSummaryText] = dialog.foregroundColour();
     m_settings.colorSlots[ColorSlots::kWindowBackground] = dialog.backgroundColour();
+    update();
+    SetupButtons();
+    ShowSummary();
+}
+
+void MorvaneDlg::UseHighContrast()
+{
+    // The panes' own colours first, so the palette starts from what is shown.
+    CopyPaneColoursBack();
+    m_settings.colorSlots = m_settings.colorSlots.WithHighContrast();
+    ApplyPaneColours();
     update();
     SetupButtons();
     ShowSummary();
@@ -252,21 +272,44 @@ QWidget* MorvaneDlg::trackingBar() const
     return m_trackingBarWidget;
 }
 
+Point MorvaneDlg::LayoutPoint(const QPoint& point) const
+{
+    return UnscaledPoint(FromQPoint(point), m_view.factor());
+}
+
+QRect MorvaneDlg::WidgetRect(const Rect& rect) const
+{
+    return ToQRect(ScaledRect(rect, m_view.factor()));
+}
+
 void MorvaneDlg::LayoutControls()
 {
-    m_layout = quendral::LayoutControls(width(), height(), m_settings.fDistanceBottomScale,
-                                        m_settings.fVelocityRightScale);
-    m_summaryLabel->setGeometry(ToQRect(m_layout.labelRect));
+    // The layout is computed at 100 % for the client area the scale shows,
+    // and every control is placed and drawn at the scale.
+    const double factor = m_view.factor();
+    m_layout = quendral::LayoutControls(
+        static_cast<int>(width() / factor), static_cast<int>(height() / factor),
+        m_settings.fDistanceBottomScale, m_settings.fVelocityRightScale);
+    QFont summaryFont = m_summaryFont;
+    if (m_summaryFont.pixelSize() > 0)
+        summaryFont.setPixelSize(static_cast<int>(m_summaryFont.pixelSize() * factor + 0.5));
+    else
+        summaryFont.setPointSizeF(m_summaryFont.pointSizeF() * factor);
+    m_summaryLabel->setFont(summaryFont);
+    m_summaryLabel->setGeometry(WidgetRect(m_layout.labelRect));
     m_summaryLabel->show();
     for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
         const PanePlacement placement = PlacePane(m_layout, m_maximised, pane);
-        Pane(pane)->setGeometry(ToQRect(placement.rect));
+        Pane(pane)->SetViewScale(factor);
+        Pane(pane)->setGeometry(WidgetRect(placement.rect));
         Pane(pane)->setVisible(placement.visible);
     }
-    m_exitButton->setGeometry(ToQRect(m_layout.exitButtonRect));
+    m_exitButton->setGeometry(WidgetRect(m_layout.exitButtonRect));
+    m_exitButton->SetIconScale(factor);
     m_exitButton->show();
     for (size_t k = 0; k < m_buttons.size(); ++k) {
-        m_buttons[k]->setGeometry(ToQRect(m_layout.buttonRects[k]));
+        m_buttons[k]->setGeometry(WidgetRect(m_layout.buttonRects[k]));
+        m_buttons[k]->SetIconScale(factor);
         m_buttons[k]->show();
     }
     update();
@@ -303,7 +346,7 @@ void MorvaneDlg::paintEvent(QPaintEvent*)
     // buttons, so that nothing is painted twice.
     QRegion region(rect());
     for (const Rect& hole : BackgroundHoles(m_layout, m_maximised))
-        region -= QRegion(ToQRect(hole));
+        region -= QRegion(WidgetRect(hole));
     QPainter painter(this);
     painter.setClipRegion(region);
     painter.fillRect(rect(), ToQColor(m_settings.colorSlots[ColorSlots::kWindowBackground]));
@@ -333,14 +376,48 @@ void MorvaneDlg::PlaceOnScreen(QSize frame)
     // The outer frame is 850 × 700 at the top-left corner. The start-up
     // analysis is timed from here: run earlier, this resize would redraw the
     // panes and wipe it off again.
-    resize(QSize(kOuterWidth, kOuterHeight) - frame);
-    move(0, 0);
+    m_frame = frame;
+    if (!m_view.fullScreen) {
+        SizeForScale();
+        move(0, 0);
+    }
     QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
     // The charts the analysis draws over are drawn while it waits.
     for (ChartPane* pane :
          {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
           static_cast<ChartPane*>(m_accelerPane)})
         pane->RedrawIfStale();
+}
+
+void MorvaneDlg::SizeForScale()
+{
+    // Enlarged, the window stops at the screen's edges (and the layout
+    // shares what there is); at 100 % it keeps its size whatever the screen.
+    const QSize normal(kOuterWidth, kOuterHeight);
+    QSize outer = normal * m_view.factor();
+    if (const QScreen* screen = this->screen())
+        outer = outer.boundedTo(screen->availableSize().expandedTo(normal));
+    resize(outer - m_frame);
+}
+
+void MorvaneDlg::SetScalePercent(int percent)
+{
+    m_view.percent = std::clamp(percent, ViewScale::kSmallest, ViewScale::kLargest);
+    if (!m_view.fullScreen)
+        SizeForScale();
+    LayoutControls();
+}
+
+void MorvaneDlg::ToggleFullScreen()
+{
+    m_view.fullScreen = !m_view.fullScreen;
+    if (m_view.fullScreen) {
+        showFullScreen();
+    } else {
+        showNormal();
+        SizeForScale();
+    }
+    LayoutControls();
 }
 
 bool MorvaneDlg::IsPaneMaximised(PaneId pane) const
@@ -376,8 +453,8 @@ void MorvaneDlg::TrackPointer(QObject* target, const QPoint& globalPos)
     // With a pane enlarged the bars lie under it; the flags keep their values.
     if (!m_maximised.Any()) {
         const QPoint point = mapFromGlobal(globalPos);
-        m_overVertSplit = m_layout.vertSplitRect.Contains(FromQPoint(point));
-        m_overHorzSplit = m_layout.horzSplitRect.Contains(FromQPoint(point));
+        m_overVertSplit = m_layout.vertSplitRect.Contains(LayoutPoint(point));
+        m_overHorzSplit = m_layout.horzSplitRect.Contains(LayoutPoint(point));
     }
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (m_overVertSplit)
@@ -399,6 +476,7 @@ void MorvaneDlg::ShowColourMenu(const QPoint& globalPos)
     m_colourMenu->setAttribute(Qt::WA_DeleteOnClose);
     m_colourMenu->addSeparator();
     m_colourMenu->addAction(QStringLiteral("选择颜色"), this, &MorvaneDlg::SelectColour);
+    m_colourMenu->addAction(QStringLiteral("高对比度"), this, &MorvaneDlg::UseHighContrast);
     m_colourMenu->addSeparator();
     m_colourMenu->popup(globalPos);
 }
@@ -431,6 +509,25 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
             RunKindDispatch();
             return true;
         }
+        if (key == Qt::Key_F11) {
+            ToggleFullScreen();
+            return true;
+        }
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) {
+            // Ctrl+= is Ctrl++ without Shift, as browsers take both.
+            if (key == Qt::Key_Equal || key == Qt::Key_Plus) {
+                SetScalePercent(LargerScale(m_view.percent));
+                return true;
+            }
+            if (key == Qt::Key_Minus) {
+                SetScalePercent(SmallerScale(m_view.percent));
+                return true;
+            }
+            if (key == Qt::Key_0) {
+                SetScalePercent(ViewScale::kSmallest);
+                return true;
+            }
+        }
         break;
     }
     case QEvent::MouseMove:
@@ -444,7 +541,7 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
             break;
         const QPoint globalPos = mouse->globalPosition().toPoint();
         const QPoint point = mapFromGlobal(globalPos);
-        if (m_layout.menuStripRect.Contains(FromQPoint(point)))
+        if (m_layout.menuStripRect.Contains(LayoutPoint(point)))
             ShowColourMenu(globalPos);
         break;
     }
@@ -456,7 +553,7 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
 
 void MorvaneDlg::PlaceTrackingBar()
 {
-    m_trackingBarWidget->setGeometry(ToQRect(TrackingBarRect(m_trackingBar, m_dragKind)));
+    m_trackingBarWidget->setGeometry(WidgetRect(TrackingBarRect(m_trackingBar, m_dragKind)));
     m_trackingBarWidget->raise();
     m_trackingBarWidget->show();
 }
@@ -465,10 +562,10 @@ void MorvaneDlg::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (event->button() == Qt::LeftButton && !m_dragging) {
-        if (const std::optional<SplitterKind> kind = SplitterAt(m_layout, FromQPoint(point))) {
+        if (const std::optional<SplitterKind> kind = SplitterAt(m_layout, LayoutPoint(point))) {
             m_dragKind = *kind;
             m_dragging = true;
-            m_trackingBar = StartTrackingBar(m_layout, m_dragKind, FromQPoint(point));
+            m_trackingBar = StartTrackingBar(m_layout, m_dragKind, LayoutPoint(point));
             PlaceTrackingBar();
         }
     }
@@ -479,7 +576,7 @@ void MorvaneDlg::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragging) {
         const QPoint point = event->position().toPoint();
-        MoveTrackingBar(m_layout, m_dragKind, FromQPoint(point), m_trackingBar);
+        MoveTrackingBar(m_layout, m_dragKind, LayoutPoint(point), m_trackingBar);
         PlaceTrackingBar();
     }
     QDialog::mouseMoveEvent(event);
@@ -492,7 +589,7 @@ void MorvaneDlg::mouseReleaseEvent(QMouseEvent* event)
         const QPoint point = event->position().toPoint();
         float& ratio = m_dragKind == SplitterKind::Horizontal ? m_settings.fDistanceBottomScale
                                                               : m_settings.fVelocityRightScale;
-        ratio = ReleaseRatio(m_layout, m_dragKind, FromQPoint(point), ratio);
+        ratio = ReleaseRatio(m_layout, m_dragKind, LayoutPoint(point), ratio);
         LayoutControls();
         m_dragging = false;
     }

@@ -2,6 +2,7 @@
 
 #include "analysis/FitResults.h"
 #include "app/Settings.h"
+#include "app/ViewScale.h"
 #include "app/WindowLayout.h"
 #include "charts/PaneHost.h"
 #include "data/DataPlaces.h"
@@ -116,6 +117,17 @@ public:
     /// "选择颜色" of the strip's menu: slots 2 and 3 through the two-colour
     /// dialog.
     void SelectColour();
+    /// "高对比度" of the strip's menu: every pane, the window and the summary
+    /// line in the high-contrast palette.
+    void UseHighContrast();
+
+    /// Ctrl+= and Ctrl+-: the projector scale one step larger or smaller;
+    /// Ctrl+0: back to 100 %. The window's size follows unless it fills the
+    /// screen.
+    void SetScalePercent(int percent);
+    /// F11: the window fills the screen, or takes its scaled size again.
+    void ToggleFullScreen();
+    const ViewScale& viewScale() const { return m_view; }
 
     const WindowLayout& layout() const { return m_layout; }
     const Settings& settings() const { return m_settings; }
@@ -178,6 +190,12 @@ private:
     void ApplyPaneColours();
     void CopyPaneColoursBack();
     void PlaceTrackingBar();
+    /// A point of the window in the layout's drawing units.
+    Point LayoutPoint(const QPoint& point) const;
+    /// A rectangle of the layout in the window's units.
+    QRect WidgetRect(const Rect& rect) const;
+    /// The window's outer size at the scale, within the screen.
+    void SizeForScale();
     ChartPane* Pane(PaneId pane) const;
     // Shows the range, cursor and tangent again over the three panes.
     void UpdateOverlays();
@@ -196,6 +214,11 @@ private:
 
     WindowLayout m_layout;
     Settings m_settings;
+    ViewScale m_view;
+    // The summary line's font at 100 %.
+    QFont m_summaryFont;
+    // What the window manager adds around the client area.
+    QSize m_frame;
     PaneMaximised m_maximised;
     bool m_overVertSplit = false;
     bool m_overHorzSplit = false;

@@ -1,5 +1,6 @@
 #include "ChartPane.h"
 
+#include "charts/PaneCanvas.h"
 #include "platform/QtSurface.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace quendral {
@@ -85,26 +87,35 @@ void ChartPane::Redraw()
     update();
 }
 
+void ChartPane::SetViewScale(double scale)
+{
+    if (scale == m_viewScale)
+        return;
+    m_viewScale = scale;
+    Invalidate();
+}
+
 void ChartPane::DrawCanvas()
 {
     const QSize client = clientSize();
     const QRect visible = VisibleClientRect();
-    if (m_canvas.size() != visible.size())
-        m_canvas = QImage(visible.size(), QImage::Format_RGB32);
+    SizeCanvas(m_canvas, visible.size(), devicePixelRatioF());
     m_canvasRect = visible;
     m_drawnClientSize = client;
+    m_drawnRatio = devicePixelRatioF();
     m_stale = false;
     if (!m_canvas.isNull()) {
         QPainter painter(&m_canvas);
-        painter.translate(-visible.topLeft());
+        AimAtChart(painter, visible.topLeft(), m_viewScale);
         QtSurface surface(painter);
-        PaintChart(surface, Rect{0, 0, client.width(), client.height()});
+        PaintChart(surface, ChartClientRect(client, m_viewScale));
     }
 }
 
 bool ChartPane::IsStale() const
 {
-    return m_stale || m_drawnClientSize != clientSize() || m_canvasRect != VisibleClientRect();
+    return m_stale || m_drawnClientSize != clientSize() || m_canvasRect != VisibleClientRect() ||
+           m_drawnRatio != devicePixelRatioF();
 }
 
 void ChartPane::RedrawIfStale()
@@ -120,7 +131,7 @@ void ChartPane::DrawOver(const std::function<void(Surface&)>& draw)
         return;
     {
         QPainter painter(&m_canvas);
-        painter.translate(-m_canvasRect.topLeft());
+        AimAtChart(painter, m_canvasRect.topLeft(), m_viewScale);
         QtSurface surface(painter);
         draw(surface);
     }
@@ -136,7 +147,7 @@ ChartPane::AnalysisCanvas::AnalysisCanvas(ChartPane& pane) : m_pane(pane)
     }
     m_painter.begin(pane.m_canvas.isNull() ? &m_scratch : &pane.m_canvas);
     if (m_scratch.isNull())
-        m_painter.translate(-pane.m_canvasRect.topLeft());
+        AimAtChart(m_painter, pane.m_canvasRect.topLeft(), pane.m_viewScale);
     m_surface = std::make_unique<QtSurface>(m_painter);
 }
 
@@ -184,19 +195,24 @@ void ChartPane::paintEvent(QPaintEvent* event)
     if (width() > 0 && height() > 0)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     const QPoint origin = m_canvasRect.topLeft() + QPoint(kBorder, kBorder);
-    const QRect target = event->rect() & QRect(origin, m_canvas.size());
-    painter.drawImage(target, m_canvas, target.translated(-origin));
+    // The canvas holds device pixels: drawn 1:1 at the screen's ratio.
+    painter.setClipRect(event->rect());
+    painter.drawImage(origin, m_canvas);
 
     // The range, cursor and tangent lie over the canvas and never on it.
-    painter.setClipRect(QRect(origin, m_canvas.size()));
+    const QSize shown = m_canvas.deviceIndependentSize().toSize();
+    painter.setClipRect(event->rect() & QRect(origin, shown));
     painter.translate(QPoint(kBorder, kBorder));
+    painter.scale(m_viewScale, m_viewScale);
     QtSurface surface(painter);
     DrawExploreOverlay(surface, m_geometry, m_colours, m_host.Record(), m_host.Explored(), m_pane);
 }
 
 double ChartPane::TimeAt(const QPoint& point) const
 {
-    return PaneXToTime(m_geometry, LastSampleTime(m_host.Record()), point.x() - kBorder);
+    // Widget units to the chart's drawing units.
+    const int x = static_cast<int>(std::floor((point.x() - kBorder) / m_viewScale));
+    return PaneXToTime(m_geometry, LastSampleTime(m_host.Record()), x);
 }
 
 void ChartPane::mousePressEvent(QMouseEvent* event)

@@ -54,6 +54,11 @@ public:
     /// or contents.
     void RedrawIfStale();
 
+    /// Widget units per drawing unit of the chart (the projector scale, 1 by
+    /// default); a change redraws the canvas. The chart is laid out for the
+    /// client size divided by it and drawn at the screen's resolution.
+    void SetViewScale(double scale);
+    double viewScale() const { return m_viewScale; }
     /// Runs `draw` on a surface over the canvas (a pending redraw happens
     /// first), then schedules the display. For grid and analysis overlays.
     void DrawOver(const std::function<void(Surface&)>& draw);
@@ -92,8 +97,8 @@ public:
     /// the window and so can be seen: the part the canvas holds.
     QRect VisibleClientRect() const;
 
-    /// The canvas as it stands (pending redraw not applied): the pixels of
-    /// canvasRect() of the client area.
+    /// The canvas as it stands (pending redraw not applied): canvasRect() of
+    /// the client area in device pixels, its ratio the screen's.
     const QImage& canvas() const { return m_canvas; }
     /// Where the canvas lies in the client area.
     const QRect& canvasRect() const { return m_canvasRect; }
@@ -170,6 +175,8 @@ private:
     QImage m_canvas;
     QRect m_canvasRect;
     QSize m_drawnClientSize;
+    qreal m_drawnRatio = 1.0;
+    double m_viewScale = 1.0;
     bool m_stale = true;
     /// Hidden by the window's layout (another pane enlarged), not minimised.
     bool m_hiddenByLayout = false;

@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +197,8 @@ void OutputDlg::FillList()
     const std::string summary = BallSummaryText(m_record);
     m_ballSummary->setPlainText(FromUtf8(summary));
     m_output.texts.ballSummary = ReportBallSummary(summary);
+    // An export needs the results, not a preview; printing waits for one.
+    m_pdfButton->setEnabled(true);
 }
 
 void OutputDlg::done(int result)
@@ -251,15 +254,15 @@ void OutputDlg::OnExportPdf()
     const QString file =
         QString::fromStdString(WithDefaultExtension(chosen->toStdString(), kPdfSuffix));
 
-    // The page of the last preview, as it would be printed; the whole
+    // The page a preview would show now, as it would be printed; the whole
     // document is made in memory and then replaces the file in one step.
     const TableCells cells = BuildTableCells();
-    m_preview->SetReport(m_preview->texts(), &cells);
+    m_preview->SetReport(m_output.texts, &cells);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     bool made = false;
     {
-        ReportPdfWriter writer(pdf, QString::fromLatin1(kDocumentName));
+        ReportPdfWriter writer(pdf, QFileInfo(file).fileName());
         writer.AddPage([this](const Rect& page, Surface& surface) {
             m_preview->RenderPage(page, surface, true);
         });
@@ -277,6 +280,10 @@ void OutputDlg::OnExportPdf()
         return;
     }
     RememberSaveFolder(file);
+    m_services.ShowMessage(this,
+                           QStringLiteral("报告已成功被保存在") + QDir::toNativeSeparators(file) +
+                               QStringLiteral("文件中!"),
+                           QStringLiteral("提示"), Services::MessageIcon::Information);
 }
 
 } // namespace quendral

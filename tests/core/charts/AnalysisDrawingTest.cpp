@@ -5,6 +5,7 @@
 #include "analysis/RangeOfSeries.h"
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
+#include "charts/Contrast.h"
 #include "charts/MomentumDrawing.h"
 #include "charts/NewtonDrawing.h"
 #include "charts/PanePaint.h"
@@ -299,7 +300,7 @@ TEST(MomentumDrawing, VelocitiesSwitchPerBallMomentaAtTheLaterTime)
     const auto sampleX = [](const PaneGeometry& g, double t) {
         return g.origin.x + static_cast<int>(t * g.plotRect.width() + 0.5);
     };
-    const Colour ball2 = InvertColor(kColours.curveColour);
+    const Colour ball2 = SecondCurveColour(kColours);
     const auto v1 = CurvesIn(velocity.surface, kColours.curveColour);
     const auto v2 = CurvesIn(velocity.surface, ball2);
     ASSERT_EQ(v1.size(), 1u);

@@ -1,4 +1,5 @@
 #include "charts/AnalysisRun.h"
+#include "charts/Contrast.h"
 
 #include "TestRecords.h"
 #include "analysis/Collision.h"
@@ -184,8 +185,8 @@ TEST(RunAnalysis, MomentumWithoutAFitShowsTheMeasurementsAndTheNotice)
         ASSERT_TRUE(
             RunAnalysis(AnalysisKind::Momentum, c.record, results, panes.targets(), kOneBallScale));
         const RecordingSurface& distance = panes.distance.surface;
-        EXPECT_GE(CurvesIn(distance, kBall1MeasuredColour), 1u);
-        EXPECT_GE(CurvesIn(distance, kBall2MeasuredColour), 1u);
+        EXPECT_GE(CurvesIn(distance, ReadableOn(kBall1MeasuredColour, kColours)), 1u);
+        EXPECT_GE(CurvesIn(distance, ReadableOn(kBall2MeasuredColour, kColours)), 1u);
         const auto notice = distance.TextsEqual(kFitFailedText);
         ASSERT_EQ(notice.size(), 1u);
         EXPECT_EQ(notice[0].points[0].y, c.noticeTop);

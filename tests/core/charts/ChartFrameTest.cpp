@@ -142,12 +142,14 @@ TEST(DrawCurve, ValueScaleInModesTwoAndThree)
             if (line.points[0].x == 39 && line.points[1].x == 45)
                 tickRows.push_back(line.points[0].y);
         EXPECT_EQ(tickRows, (std::vector<int>{50, 40, 30, 20, 60, 70, 80, 90, 100, 110, 120}));
-        // Three steps up and three down both read 0.45: no minus sign below.
-        const std::vector<RecordedOp> third = surface.TextsEqual("0.45");
-        ASSERT_EQ(third.size(), 2u);
-        EXPECT_EQ(third[0].points[0], (Point{2, 20}));
-        EXPECT_EQ(third[1].points[0], (Point{2, 80}));
-        EXPECT_EQ(surface.TextsEqual("1.05").size(), 1u);
+        // Three steps up read 0.45, three steps down -0.45.
+        const std::vector<RecordedOp> up = surface.TextsEqual("0.45");
+        const std::vector<RecordedOp> down = surface.TextsEqual("-0.45");
+        ASSERT_EQ(up.size(), 1u);
+        ASSERT_EQ(down.size(), 1u);
+        EXPECT_EQ(up[0].points[0], (Point{2, 20}));
+        EXPECT_EQ(down[0].points[0], (Point{2, 80}));
+        EXPECT_EQ(surface.TextsEqual("-1.05").size(), 1u);
     }
 }
 

@@ -92,8 +92,9 @@ TEST(ChartGeometry, ValueScaleStepsFromTheZeroLine)
         EXPECT_EQ(ticks[i].y, ys[i]) << i;
     EXPECT_DOUBLE_EQ(ticks[0].value, 0.0);
     EXPECT_NEAR(ticks[3].value, 0.45, 1e-12);
-    // Below the zero line the label gives the distance from it, unsigned.
-    EXPECT_NEAR(ticks[10].value, 1.05, 1e-12);
+    // Below the zero line the values are negative.
+    EXPECT_NEAR(ticks[4].value, -0.15, 1e-12);
+    EXPECT_NEAR(ticks[10].value, -1.05, 1e-12);
 
     // A zero range keeps the positions and labels every one 0.
     for (const ValueTick& tick : ValueTicks(Point{35, 50}, plot, 0.0))

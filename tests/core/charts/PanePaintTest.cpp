@@ -1,5 +1,6 @@
 #include "charts/PanePaint.h"
 #include "charts/ChartFrame.h"
+#include "charts/Contrast.h"
 #include "charts/RecordingSurface.h"
 #include "data/ExperimentKind.h"
 
@@ -107,14 +108,16 @@ TEST(PaintDistancePane, OneBallCurveAgainstOneAndAHalfMetres)
     EXPECT_EQ(texts[0].colour, kColours.axisColour);
 }
 
-TEST(PaintDistancePane, CollisionCurvesShareTheSpanAndInvertTheColour)
+TEST(PaintDistancePane, CollisionCurvesShareTheSpanBall2InTheReadableInverse)
 {
     RecordingSurface surface;
     ExperimentRecord record = MakeRecord(ExperimentKind::MomentumConservation, 11);
     record.dispSpan = 0.4;
     PaintDistancePane(surface, kClient, record, kColours, kOneBallScale);
     const std::vector<RecordedOp> ball1 = Curves(surface, kColours.curveColour);
-    const std::vector<RecordedOp> ball2 = Curves(surface, InvertColor(kColours.curveColour));
+    // Yellow, the inverse of blue, is darkened to stand out on white.
+    ASSERT_NE(SecondCurveColour(kColours), InvertColor(kColours.curveColour));
+    const std::vector<RecordedOp> ball2 = Curves(surface, SecondCurveColour(kColours));
     ASSERT_EQ(ball1.size(), 1u);
     ASSERT_EQ(ball2.size(), 1u);
     // Ball 2 starts at 0.4 m, the full span: the top of the plot.
@@ -140,8 +143,9 @@ TEST(PaintVelocityPane, ZeroLineAndValueScaleFollowTheRange)
         if (line.points[0].x == 29 && line.points[1].x == 35)
             ++ticks;
     EXPECT_EQ(ticks, 11);
-    EXPECT_EQ(surface.TextsEqual("1.20").size(), 1u); // 80 px at 1.5 / 100 px
-    EXPECT_EQ(surface.TextsEqual("0.30").size(), 2u); // 20 px above and below
+    EXPECT_EQ(surface.TextsEqual("1.20").size(), 1u);  // 80 px at 1.5 / 100 px
+    EXPECT_EQ(surface.TextsEqual("0.30").size(), 1u);  // 20 px above
+    EXPECT_EQ(surface.TextsEqual("-0.30").size(), 1u); // and below
     // The constant 0.5 m/s sits 0.5 · 100 / 1.5 pixels above the zero line.
     const std::vector<RecordedOp> curves = Curves(surface, kColours.curveColour);
     ASSERT_EQ(curves.size(), 1u);
@@ -154,7 +158,7 @@ TEST(PaintVelocityPane, CollisionDrawsBothBallsAndNothingWithoutSamples)
     PaintVelocityPane(surface, kClient, MakeRecord(ExperimentKind::MomentumConservation, 11),
                       kColours, SeriesRange{0.5, -0.2});
     EXPECT_EQ(Curves(surface, kColours.curveColour).size(), 1u);
-    EXPECT_EQ(Curves(surface, InvertColor(kColours.curveColour)).size(), 1u);
+    EXPECT_EQ(Curves(surface, SecondCurveColour(kColours)).size(), 1u);
 
     RecordingSurface empty;
     PaintVelocityPane(empty, kClient, ExperimentRecord{}, kColours, SeriesRange{});

@@ -212,7 +212,7 @@ TEST(PlotSeries, LeavesOutUndefinedValuesAndDrawsAZeroScaleOnTheZeroLine)
               (std::vector<Point>{{100, 150}, {150, 150}, {200, 150}, {250, 150}, {300, 150}}));
 }
 
-TEST(PlotSeries, NumbersStopBeforeTheLastTimeAndMirrorAboutTheZeroLine)
+TEST(PlotSeries, NumbersStopBeforeTheLastTimeAndAreNegativeBelowTheZeroLine)
 {
     const PlotFixture f;
     const std::vector<double> values{0, 0, 0, 0, 0};
@@ -230,11 +230,11 @@ TEST(PlotSeries, NumbersStopBeforeTheLastTimeAndMirrorAboutTheZeroLine)
     }
     EXPECT_EQ(timeTexts, (std::vector<std::string>{"0.000", "0.400", "0.800", "1.200", "1.600",
                                                    "2.000", "2.400", "2.800", "3.200", "3.600"}));
-    // Zero line in the middle: 0 … 1 upwards, 0.2 … 1 downwards, same magnitudes.
+    // Zero line in the middle: 0 … 1 upwards, −0.2 … −1 downwards.
     const std::vector<std::pair<int, std::string>> expected{
-        {150, "0.0000"}, {140, "0.2000"}, {130, "0.4000"}, {120, "0.6000"},
-        {110, "0.8000"}, {100, "1.0000"}, {160, "0.2000"}, {170, "0.4000"},
-        {180, "0.6000"}, {190, "0.8000"}, {200, "1.0000"}};
+        {150, "0.0000"},  {140, "0.2000"},  {130, "0.4000"},  {120, "0.6000"},
+        {110, "0.8000"},  {100, "1.0000"},  {160, "-0.2000"}, {170, "-0.4000"},
+        {180, "-0.6000"}, {190, "-0.8000"}, {200, "-1.0000"}};
     EXPECT_EQ(valueTexts, expected);
     for (const RecordedOp& op : surface.OpsOf(Kind::Text)) {
         if (op.points[0].y != 206) {

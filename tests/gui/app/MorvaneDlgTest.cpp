@@ -14,12 +14,14 @@
 #include "colour/SetTwoColorDlg.h"
 #include "data/SelectDataDlg.h"
 #include "platform/Fonts.h"
+#include "platform/QtConversions.h"
 #include "table/RawDataExport.h"
 
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -241,10 +243,11 @@ private slots:
         if (!opens)
             return;
         const QList<QAction*> actions = window->colourMenu()->actions();
-        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.size(), 4);
         QVERIFY(actions[0]->isSeparator());
         QCOMPARE(actions[1]->text(), QStringLiteral("选择颜色"));
-        QVERIFY(actions[2]->isSeparator());
+        QCOMPARE(actions[2]->text(), QStringLiteral("高对比度"));
+        QVERIFY(actions[3]->isSeparator());
         window->colourMenu()->close();
     }
 
@@ -286,6 +289,84 @@ private slots:
         window.reset();
         QCOMPARE(m_profile.values.at({kProfileSection, "3Green"}), 255);
         QCOMPARE(m_profile.values.at({kProfileSection, "2Blue"}), 128);
+    }
+
+    void highContrastRepaintsEveryPaneAndIsKept()
+    {
+        auto window = ShowWindow();
+        QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(400, 640));
+        QVERIFY(window->colourMenu());
+        window->colourMenu()->actions()[2]->trigger();
+
+        const ColorSlots palette = ColorSlots::Defaults().WithHighContrast();
+        QCOMPARE(window->settings().colorSlots, palette);
+        QCOMPARE(window->velocityPane()->colours().curveColour,
+                 palette[ColorSlots::kVelocityPane + ColorSlots::kCurveOffset]);
+        // The panes show it: a corner of each is its new background.
+        for (QWidget* pane : {static_cast<QWidget*>(window->distancePane()),
+                              static_cast<QWidget*>(window->velocityPane()),
+                              static_cast<QWidget*>(window->accelerPane())})
+            QTRY_COMPARE(pane->grab().toImage().pixelColor(3, 3), QColor(Qt::black));
+        QCOMPARE(window->summaryLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        window.reset();
+        QCOMPARE(m_profile.values.at({kProfileSection, "5Red"}), 0);
+        QCOMPARE(m_profile.values.at({kProfileSection, "7Red"}), 0);
+    }
+
+    // Ctrl+= / Ctrl+- / Ctrl+0 scale the whole window: the layout is the one
+    // of the client area the scale shows, every control is placed and drawn
+    // at the scale, and the strip's menu answers where the strip is shown.
+    void projectorScaleKeys()
+    {
+        auto window = ShowWindow();
+        const int summaryAt100 = QFontInfo(window->summaryLabel()->font()).pixelSize();
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(window->button(1009), key, Qt::ControlModifier);
+        };
+        press(Qt::Key_Equal);
+        press(Qt::Key_Equal);
+        QCOMPARE(window->viewScale().percent, 150);
+        const double factor = 1.5;
+        const WindowLayout expected =
+            quendral::LayoutControls(static_cast<int>(window->width() / factor),
+                                     static_cast<int>(window->height() / factor), 0.5f, 0.5f);
+        QCOMPARE(window->layout().velocityRect, expected.velocityRect);
+        QCOMPARE(window->layout().exitButtonRect, expected.exitButtonRect);
+        QCOMPARE(window->velocityPane()->viewScale(), factor);
+        QCOMPARE(window->velocityPane()->geometry(),
+                 ToQRect(ScaledRect(expected.velocityRect, factor)));
+        QCOMPARE(window->button(1009)->geometry(),
+                 ToQRect(ScaledRect(expected.exitButtonRect, factor)));
+        QVERIFY(QFontInfo(window->summaryLabel()->font()).pixelSize() > summaryAt100);
+
+        const QPoint strip = ToQRect(ScaledRect(expected.menuStripRect, factor)).center();
+        QTest::mouseClick(window.get(), Qt::RightButton, {}, strip);
+        QVERIFY(window->colourMenu());
+        window->colourMenu()->close();
+
+        press(Qt::Key_Minus);
+        QCOMPARE(window->viewScale().percent, 125);
+        for (int k = 0; k < 10; ++k)
+            press(Qt::Key_Equal);
+        QCOMPARE(window->viewScale().percent, 250);
+        QCOMPARE(window->accelerPane()->viewScale(), 2.5);
+        press(Qt::Key_0);
+        QCOMPARE(window->viewScale().percent, 100);
+        QCOMPARE(window->velocityPane()->geometry(), ToQRect(window->layout().velocityRect));
+        QCOMPARE(QFontInfo(window->summaryLabel()->font()).pixelSize(), summaryAt100);
+
+        press(Qt::Key_Equal);
+        QTest::keyClick(window->button(1009), Qt::Key_F11);
+        QVERIFY(window->viewScale().fullScreen);
+        QTRY_VERIFY(window->isFullScreen());
+        QTest::keyClick(window->button(1009), Qt::Key_F11);
+        QVERIFY(!window->viewScale().fullScreen);
+
+        // Kept in the profile, in a section of its own.
+        window.reset();
+        QCOMPARE(m_profile.values.at({kViewSection, "scalePercent"}), 125);
+        QCOMPARE(m_profile.values.at({kViewSection, "fullScreen"}), 0);
     }
 
     void escapeLeavesTheWindowOpen()
@@ -830,7 +911,8 @@ private slots:
         QVERIFY(m_services.openedDocuments.empty());
 
         window.reset();
-        QCOMPARE(m_profile.writes, 13 * 3 + 2);
+        // 13 colours, two ratios, and the projector scale with full screen.
+        QCOMPARE(m_profile.writes, 13 * 3 + 2 + 2);
         const auto stored = [this](const char* key) {
             return m_profile.values.at({kProfileSection, key});
         };

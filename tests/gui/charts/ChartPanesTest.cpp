@@ -1,6 +1,8 @@
 #include "FakePaneHost.h"
 #include "charts/AccelerRichEdit.h"
 #include "charts/DistanceRichEdit.h"
+#include "charts/PaneCanvas.h"
+#include "charts/PanePaint.h"
 #include "charts/VelocityRichEdit.h"
 #include "data/ExperimentKind.h"
 #include "platform/QtSurface.h"
@@ -51,6 +53,17 @@ std::unique_ptr<ChartPane> MakePane(PaneId pane, PaneHost& host)
         return std::make_unique<AccelerRichEdit>(host, nullptr);
     }
     return nullptr;
+}
+
+// How many pixels of `rgb` a run along a row (or a column) of `image` holds
+// between `from` and `to` (device pixels, `to` excluded).
+int RunOf(const QImage& image, QRgb rgb, bool alongColumn, int at, int from, int to)
+{
+    int count = 0;
+    for (int i = from; i < to; ++i)
+        if ((alongColumn ? image.pixel(at, i) : image.pixel(i, at)) == rgb)
+            ++count;
+    return count;
 }
 
 // The menu as a list: item texts, "-" for separators.
@@ -109,6 +122,9 @@ private slots:
     void overlaysLastUntilTheNextRedraw();
     void paneShownAgainByTheLayoutIsRedrawn();
     void paneIsPaintedOncePerChangeAndNotForFocus();
+    void chartIsDrawnInDevicePixels_data();
+    void chartIsDrawnInDevicePixels();
+    void viewScaleEnlargesTheChartNotItsLayout();
 };
 
 void ChartPanesTest::doubleClickTogglesThePanesEnlargedFlag_data()
@@ -486,6 +502,64 @@ void ChartPanesTest::paneIsPaintedOncePerChangeAndNotForFocus()
     QTRY_VERIFY(pane.hasFocus());
     pane.clearFocus();
     QVERIFY(!QTest::qWaitFor([&count] { return count.paints > 0; }, 100));
+}
+
+void ChartPanesTest::chartIsDrawnInDevicePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << qreal(1);
+    QTest::newRow("ratio 2") << qreal(2);
+}
+
+// A pane's canvas at the screen's device pixel ratio: as many device pixels
+// as the ratio asks, and a 1-pixel line (the plot frame) as many pixels
+// wide as the ratio, a 2-pixel one (the value axis) twice that.
+void ChartPanesTest::chartIsDrawnInDevicePixels()
+{
+    QFETCH(qreal, ratio);
+    const QSize client(405, 294);
+    const ExperimentRecord record = MakeRecord("自由落体运动实验", 50);
+    QImage canvas;
+    SizeCanvas(canvas, client, ratio);
+    {
+        QPainter painter(&canvas);
+        AimAtChart(painter, QPoint(0, 0), 1.0);
+        QtSurface surface(painter);
+        PaintVelocityPane(surface, ChartClientRect(client, 1.0), record, kColours,
+                          SeriesRange{0.8, -0.2});
+    }
+    QCOMPARE(canvas.size(), client * ratio);
+    QCOMPARE(canvas.devicePixelRatio(), ratio);
+    const int r = static_cast<int>(ratio);
+    const QRgb axis = qRgb(0, 0, 0);
+    // The frame's top edge at y = 20, seen down column 300 (18..23).
+    QCOMPARE(RunOf(canvas, axis, true, 300 * r, 18 * r, 23 * r), r);
+    // The value axis at x = 35, seen along row 150 (30..40).
+    QCOMPARE(RunOf(canvas, axis, false, 150 * r, 30 * r, 40 * r), 2 * r);
+}
+
+// The projector scale: the chart keeps its layout in drawing units and is
+// drawn twice as large, in device pixels.
+void ChartPanesTest::viewScaleEnlargesTheChartNotItsLayout()
+{
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 50);
+    host.velocityRange = SeriesRange{0.8, -0.2};
+    VelocityRichEdit pane(host, nullptr);
+    pane.resize(2 * 405 + 2, 2 * 294 + 2);
+    pane.SetViewScale(2.0);
+    pane.SetColours(kColours);
+    QCOMPARE(pane.chartGeometry().clientRect, (Rect{0, 0, 405, 294}));
+    QCOMPARE(pane.chartGeometry().plotRect, (Rect{35, 20, 384, 274}));
+    const QImage& canvas = pane.canvas();
+    QCOMPARE(canvas.size(), QSize(810, 588));
+    QCOMPARE(RunOf(canvas, qRgb(0, 0, 0), true, 600, 36, 46), 2);
+    QCOMPARE(RunOf(canvas, qRgb(0, 0, 0), false, 300, 60, 80), 4);
+
+    // Back to 1: the chart fills the client area again.
+    pane.SetViewScale(1.0);
+    pane.grab();
+    QCOMPARE(pane.chartGeometry().clientRect, (Rect{0, 0, 810, 588}));
 }
 
 QTEST_MAIN(ChartPanesTest)

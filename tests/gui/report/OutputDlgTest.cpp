@@ -90,6 +90,20 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The document title a reader shows (pdfinfo, from poppler-utils).
+QString PdfTitle(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Title:")))
+            return line.mid(6).trimmed();
+    return QString();
+}
+
 ExperimentRecord FallRecord(int count)
 {
     ExperimentRecord record = testing::MakeRecord(
@@ -374,8 +388,10 @@ private slots:
     }
 
     // The PDF is the printed page, saved through the save dialog of the
-    // services: a name made from the record, the extension added when typed
-    // without, text that reads back as the record's characters.
+    // services as soon as the results are there (no preview needed): a name
+    // made from the record, the extension added when typed without, the file
+    // name as the document's title, text that reads back as the record's
+    // characters, and a message saying where it went.
     void exportPdfSavesThePrintedPage()
     {
         const ExperimentRecord record = FallRecord(300);
@@ -384,23 +400,29 @@ private slots:
         QTemporaryDir dir;
         services.recorded.savePaths = {dir.filePath(QStringLiteral("报告"))};
         OutputDlg dialog(record, PrepareResultOutput(record, results), services);
-        dialog.FillList();
         auto* pdf = dialog.findChild<QPushButton*>(QStringLiteral("pdfButton"));
+        auto* print = dialog.findChild<QPushButton*>(QStringLiteral("printButton"));
         QCOMPARE(pdf->text(), QStringLiteral("导出PDF"));
         QVERIFY(!pdf->isEnabled());
-        WhenPreviewOpens(dialog, [](Preview&) {});
-        dialog.OnPreview();
+        dialog.FillList();
         QVERIFY(pdf->isEnabled());
+        QVERIFY(!print->isEnabled());
         const QString start = SaveStartPath(
             QStringLiteral("临江市第一中学_高一(3)班_自由落体运动实验_2024-05-10.pdf"));
         pdf->click();
 
         QCOMPARE(services.recorded.saveRequests,
                  QStringList{QStringLiteral("PDF 文件 (*.pdf)|pdf|") + start});
-        QVERIFY(services.recorded.messages.empty());
         const QString saved = dir.filePath(QStringLiteral("报告.pdf"));
+        QCOMPARE(services.recorded.messages.size(), std::size_t{1});
+        QCOMPARE(services.recorded.messages[0].text, QStringLiteral("报告已成功被保存在") +
+                                                         QDir::toNativeSeparators(saved) +
+                                                         QStringLiteral("文件中!"));
+        QCOMPARE(services.recorded.messages[0].caption, QStringLiteral("提示"));
+        QCOMPARE(services.recorded.messages[0].icon, Services::MessageIcon::Information);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("报告.pdf")});
         QCOMPARE(testing::PdfPageCount(saved), 1);
+        QCOMPARE(PdfTitle(saved), QStringLiteral("报告.pdf"));
         // Every character as the record has it: no Kangxi radical (U+2F00 一
         // for U+4E00 一) from a font that draws both with one glyph.
         const QString text = PdfText(saved);

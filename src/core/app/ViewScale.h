@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Profile.h"
+#include "data/ValueTypes.h"
+
+namespace quendral {
+
+/// The projector scale of the main window, in percent: everything in it
+/// (text, lines, markers, ticks, the window's size) is shown this many
+/// hundredths of its drawn size, while its layout is computed at 100 %.
+struct ViewScale {
+    static constexpr int kSmallest = 100;
+    static constexpr int kLargest = 250;
+    static constexpr int kStep = 25;
+
+    int percent = kSmallest;
+    /// The window fills the screen (F11).
+    bool fullScreen = false;
+
+    double factor() const { return percent / 100.0; }
+    friend bool operator==(const ViewScale&, const ViewScale&) = default;
+};
+
+/// The profile section of the values that are ours alone.
+inline constexpr const char* kViewSection = "quendral-view";
+
+/// One step larger (Ctrl+=) or smaller (Ctrl+-), held within 100 … 250 %;
+/// a percent off the steps moves to the next step in that direction.
+int LargerScale(int percent);
+int SmallerScale(int percent);
+
+/// The scale from the profile ("scalePercent", "fullScreen"); a missing or
+/// out-of-range percent gives 100, any fullScreen but 1 gives false.
+ViewScale LoadViewScale(const Profile& profile);
+void SaveViewScale(const ViewScale& scale, Profile& profile);
+
+/// A rectangle in drawing units shown at `factor`: each edge multiplied and
+/// rounded to the nearest widget unit, so that neighbours stay edge to edge.
+Rect ScaledRect(const Rect& rect, double factor);
+
+/// A widget point in drawing units: divided by `factor`, rounded down, so
+/// that every point of a scaled rectangle maps back into the rectangle.
+Point UnscaledPoint(Point point, double factor);
+
+} // namespace quendral

@@ -1,0 +1,170 @@
+// Takes the pictures of the help document from the program itself: the main
+// window after each kind of analysis, at 150 % and in the high-contrast
+// palette, and each dialog as it opens. Not a test; run it through
+// scripts/help-screenshots.sh, which writes resources/help/images.
+//
+//   help_screenshots <output dir>
+
+#include "AnalysisWindow.h"
+#include "app/ViewScale.h"
+#include "charts/VelocityRichEdit.h"
+#include "data/ExperimentKind.h"
+#include "platform/Fonts.h"
+#include "platform/ImportOptionsDlg.h"
+#include "report/OutputDlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <clocale>
+#include <cstdio>
+#include <functional>
+
+using namespace quendral;
+using namespace quendral::testing;
+
+namespace {
+
+QDir g_output;
+bool g_failed = false;
+
+void Save(QWidget& widget, const char* name)
+{
+    const QString path = g_output.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        g_failed = true;
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+}
+
+// Opens a modal window with `open`, saves it once it has settled, and closes it.
+void SaveModal(const char* name, const std::function<void()>& open,
+               const std::function<void(QWidget*)>& prepare = {})
+{
+    WhenModal([name, prepare](QWidget* modal) {
+        if (prepare)
+            prepare(modal);
+        QTest::qWait(300);
+        Save(*modal, name);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    open();
+}
+
+bool Analyse(AnalysisWindow& window, int slot)
+{
+    window.LoadSlot(slot);
+    QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+    if (!WaitForPaint(*window))
+        return false;
+    QTest::keyClick(window.get(), Qt::Key_F8);
+    if (analyses.isEmpty() && !analyses.wait(5000)) {
+        std::fprintf(stderr, "slot %d: no analysis ran\n", slot);
+        return false;
+    }
+    QTest::qWait(100);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    InstallFontSubstitutes();
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output dir>\n", argv[0]);
+        return 2;
+    }
+    g_output = QDir(QString::fromLocal8Bit(argv[1]));
+    AnalysisWindow window;
+    if (!window.Show())
+        return 1;
+
+    struct Shot {
+        int slot;
+        const char* name;
+    };
+    const Shot analyses[] = {
+        {9, "main-window"},        {1, "analysis-line"},    {5, "analysis-pendulum"},
+        {13, "analysis-momentum"}, {17, "analysis-newton"}, {21, "analysis-energy"},
+    };
+    for (const Shot& shot : analyses) {
+        if (!Analyse(window, shot.slot))
+            return 1;
+        Save(*window, shot.name);
+    }
+
+    if (!Analyse(window, 9))
+        return 1;
+    SaveModal("select-data", [&] { window->SelectDataFile(); });
+    SaveModal("raw-data", [&] { window->OpenRawData(); });
+    SaveModal(
+        "result-output", [&] { window->OpenResultOutput(); },
+        [](QWidget* modal) {
+            if (auto* output = qobject_cast<OutputDlg*>(modal))
+                output->FillList();
+        });
+    SaveModal("pane-colours", [&] { window->velocityPane()->ChooseColours(); });
+
+    // The report preview, from the result dialog.
+    WhenModal([](QWidget* modal) {
+        auto* output = qobject_cast<OutputDlg*>(modal);
+        if (!output)
+            return;
+        output->FillList();
+        SaveModal("report-preview", [output] { output->OnPreview(); });
+        output->reject();
+    });
+    window->OpenResultOutput();
+
+    // Exploring a free fall with the mouse: a range, the cursor, the tangent
+    // and the area under the velocity.
+    if (!Analyse(window, 9))
+        return 1;
+    const ExperimentRecord& record = window->Record();
+    const double last = record.time[static_cast<std::size_t>(record.sampleCount - 1)];
+    window->DragRange(0.2 * last, 0.8 * last, true);
+    QTest::qWait(100);
+    Save(*window, "explore-range");
+    window->PointAt(0.55 * last);
+    QTest::qWait(100);
+    Save(*window, "explore-cursor");
+    window->Explore(ExploreAction::ToggleTangent);
+    QTest::qWait(100);
+    Save(*window, "explore-tangent");
+    window->Explore(ExploreAction::ToggleTangent);
+    Save(*window->velocityPane(), "explore-area");
+    window->Explore(ExploreAction::ClearRange);
+
+    // The import dialog, as a pendulum table from a video tool opens it.
+    {
+        ImportOptions options;
+        options.kind = ExperimentKind::Pendulum;
+        options.massGrams1 = 32.6;
+        options.diameterMm1 = 20.0;
+        options.lengthMm = 1000.0;
+        ImportOptionsDlg dialog(QStringLiteral("tracker-pendulum.csv"), options, window.get());
+        dialog.show();
+        QTest::qWait(300);
+        Save(dialog, "import-dialog");
+    }
+
+    // At 150 % and in the high-contrast palette.
+    window->SetScalePercent(150);
+    if (!Analyse(window, 9))
+        return 1;
+    Save(*window, "scale-150");
+    window->SetScalePercent(ViewScale::kSmallest);
+    window->UseHighContrast();
+    if (!Analyse(window, 13))
+        return 1;
+    Save(*window, "high-contrast");
+    return g_failed ? 1 : 0;
+}

@@ -1,4 +1,4 @@
-#include "ReportRecord.h"
+#include "BenchRecords.h"
 
 #include "report/ReportPage.h"
 #include "report/ResultList.h"
@@ -48,7 +48,8 @@ struct Prepared {
     ResultOutput output;
     TableCells cells;
 
-    explicit Prepared(ExperimentKind kind, int samples) : record(bench::ReportRecord(kind, samples))
+    explicit Prepared(ExperimentKind kind, int samples)
+        : record(testing::ReportRecord(kind, samples))
     {
         FitResults results;
         output = PrepareResultOutput(record, results);
@@ -89,7 +90,7 @@ BENCHMARK_CAPTURE(BM_RenderPage, Momentum, ExperimentKind::MomentumConservation)
 void BM_TableCellsFromList(benchmark::State& state)
 {
     const ExperimentRecord record =
-        bench::ReportRecord(ExperimentKind::FreeFall, static_cast<int>(state.range(0)));
+        testing::ReportRecord(ExperimentKind::FreeFall, static_cast<int>(state.range(0)));
     FitResults results;
     const ResultOutput output = PrepareResultOutput(record, results);
     const ResultList list(record, output.fits, output.texts.fitMethod);
@@ -106,7 +107,7 @@ BENCHMARK(BM_TableCellsFromList)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_PrepareResultOutput(benchmark::State& state)
 {
     const ExperimentRecord record =
-        bench::ReportRecord(ExperimentKind::EnergyConservation, static_cast<int>(state.range(0)));
+        testing::ReportRecord(ExperimentKind::EnergyConservation, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         FitResults results;
         const ResultOutput output = PrepareResultOutput(record, results);

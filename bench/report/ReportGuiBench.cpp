@@ -1,4 +1,4 @@
-#include "ReportRecord.h"
+#include "BenchRecords.h"
 
 #include "data/DataFile.h"
 #include "platform/Fonts.h"
@@ -29,7 +29,7 @@ using namespace quendral;
 void BM_PaintPreview(benchmark::State& state)
 {
     const ExperimentRecord record =
-        bench::ReportRecord(ExperimentKind::FreeFall, static_cast<int>(state.range(0)));
+        testing::ReportRecord(ExperimentKind::FreeFall, static_cast<int>(state.range(0)));
     FitResults results;
     const ResultOutput output = PrepareResultOutput(record, results);
     const ResultList list(record, output.fits, output.texts.fitMethod);

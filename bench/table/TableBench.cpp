@@ -1,8 +1,8 @@
-#include "BenchRecord.h"
+#include "BenchRecords.h"
 
 #include "data/DataFile.h"
+#include "files/SafeFileWriter.h"
 #include "table/RawDataExport.h"
-#include "table/SafeFileWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ using namespace quendral;
 // made as a save makes them and only counted here.
 void BM_FormatRawDataFile(benchmark::State& state)
 {
-    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
     const RawDataHeader header = CopyRawDataHeader(record);
     const GbkText path = GbkText::FromUtf8("/tmp/bench.csv");
     size_t bytes = 0;
@@ -36,7 +36,7 @@ BENCHMARK(BM_FormatRawDataFile)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMilli
 // The same made into one string, as an import in memory does.
 void BM_FormatRawDataString(benchmark::State& state)
 {
-    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
     const GbkText path = GbkText::FromUtf8("/tmp/bench.csv");
     for (auto _ : state) {
         const std::string out = FormatRawDataFile(record, path);
@@ -49,7 +49,7 @@ BENCHMARK(BM_FormatRawDataString)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // Formatting and writing the file whole, as the save button does.
 void BM_SaveRawDataFile(benchmark::State& state)
 {
-    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
     const RawDataHeader header = CopyRawDataHeader(record);
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "quendral-bench-save.csv";
@@ -68,7 +68,7 @@ BENCHMARK(BM_SaveRawDataFile)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // Loading the same record from its scrambled export, for comparison.
 void BM_LoadExportedRecord(benchmark::State& state)
 {
-    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
     std::string stored = FormatRawDataFile(record, GbkText());
     ScrambleBytes(stored);
     const std::filesystem::path path =

@@ -1,4 +1,4 @@
-#include "BenchRecord.h"
+#include "BenchRecords.h"
 
 #include "platform/Services.h"
 #include "table/DisplayDataDlg.h"
@@ -16,7 +16,7 @@ using namespace quendral;
 // model reset for all samples, and painting the rows in view.
 void BM_OpenRawDataDialog(benchmark::State& state)
 {
-    const ExperimentRecord record = bench::LongRecord(static_cast<int>(state.range(0)));
+    const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
     QtServices services;
     for (auto _ : state) {
         DisplayDataDlg dialog(CopyRawDataHeader(record), record, services);

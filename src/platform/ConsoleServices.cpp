@@ -22,12 +22,6 @@ std::optional<QString> ConsoleServices::GetOpenFileName(QWidget*, const QStringL
     return std::nullopt;
 }
 
-std::optional<ImportOptions> ConsoleServices::AskImportOptions(QWidget*, const QString&,
-                                                               const ImportOptions& initial)
-{
-    return initial;
-}
-
 std::optional<QColor> ConsoleServices::PickColour(QWidget*, const QColor&)
 {
     return std::nullopt;

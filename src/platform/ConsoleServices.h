@@ -17,8 +17,6 @@ public:
                                            const QString& initialName) override;
     std::optional<QString> GetOpenFileName(QWidget* owner, const QStringList& filters,
                                            const QString& startDir) override;
-    std::optional<ImportOptions> AskImportOptions(QWidget* owner, const QString& fileName,
-                                                  const ImportOptions& initial) override;
     std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) override;
     bool RunPrintDialog(QWidget* owner, QPrinter& printer) override;
     bool OpenDocument(const QUrl& url) override;

@@ -1,6 +1,6 @@
 #include "QSettingsProfile.h"
 
-#include "data/DataFile.h"
+#include "app/Settings.h"
 
 namespace quendral {
 namespace {
@@ -29,7 +29,7 @@ int QSettingsProfile::ReadInt(const std::string& section, const std::string& key
     const QVariant value = m_settings.value(KeyPath(section, key));
     if (!value.isValid())
         return defaultValue;
-    return ParseInteger(value.toString().toStdString());
+    return ProfileInteger(value.toString().toStdString(), defaultValue);
 }
 
 void QSettingsProfile::WriteInt(const std::string& section, const std::string& key, int value)

@@ -1,7 +1,5 @@
 #include "Services.h"
 
-#include "ImportOptionsDlg.h"
-
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -43,15 +41,6 @@ std::optional<QString> QtServices::GetOpenFileName(QWidget* owner, const QString
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
-}
-
-std::optional<ImportOptions> QtServices::AskImportOptions(QWidget* owner, const QString& fileName,
-                                                          const ImportOptions& initial)
-{
-    ImportOptionsDlg dialog(fileName, initial, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.Options();
 }
 
 std::optional<QColor> QtServices::PickColour(QWidget* owner, const QColor& initial)

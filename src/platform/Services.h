@@ -1,7 +1,5 @@
 #pragma once
 
-#include "table/CsvImport.h"
-
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -43,14 +41,6 @@ public:
     virtual std::optional<QString> GetOpenFileName(QWidget* owner, const QStringList& filters,
                                                    const QString& startDir) = 0;
 
-    /// Asks what experiment the plain table of measurements in the file
-    /// `fileName` holds: its kind and parameters, starting from `initial`
-    /// (unset values: 其他实验 and 0). Every value the user can see comes
-    /// back set, also those the chosen kind does not use; nothing when the
-    /// user cancelled.
-    virtual std::optional<ImportOptions> AskImportOptions(QWidget* owner, const QString& fileName,
-                                                          const ImportOptions& initial) = 0;
-
     /// The colour picker, starting at `initial`; nothing when cancelled.
     virtual std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) = 0;
 
@@ -62,8 +52,7 @@ public:
     virtual bool OpenDocument(const QUrl& url) = 0;
 };
 
-/// The real services: Qt's standard dialogs, the import question
-/// (ImportOptionsDlg) and QDesktopServices.
+/// The real services: Qt's standard dialogs and QDesktopServices.
 class QtServices final : public Services {
 public:
     void ShowMessage(QWidget* owner, const QString& text, const QString& caption,
@@ -73,8 +62,6 @@ public:
                                            const QString& initialPath) override;
     std::optional<QString> GetOpenFileName(QWidget* owner, const QStringList& filters,
                                            const QString& startDir) override;
-    std::optional<ImportOptions> AskImportOptions(QWidget* owner, const QString& fileName,
-                                                  const ImportOptions& initial) override;
     std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) override;
     bool RunPrintDialog(QWidget* owner, QPrinter& printer) override;
     bool OpenDocument(const QUrl& url) override;

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace quendral::testing {
@@ -41,6 +43,14 @@ public:
     std::filesystem::path operator/(const std::filesystem::path& name) const
     {
         return m_path / name;
+    }
+    /// Writes `bytes` as the file `name` in the directory; its path.
+    std::filesystem::path Write(const std::string& name, std::string_view bytes) const
+    {
+        const std::filesystem::path path = m_path / name;
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
     }
 
 private:

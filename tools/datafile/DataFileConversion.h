@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/WholeFile.h"
 #include "table/CsvImport.h"
 
 #include <filesystem>
@@ -24,19 +25,29 @@ enum class ConversionResult {
     Refused,       ///< importing: the input is no table of measurements
 };
 
+/// What a conversion did: Done, or why not; `read` says why an Unreadable
+/// input could not be read.
+struct ConversionOutcome {
+    ConversionResult result = ConversionResult::Done;
+    FileReadStatus read = FileReadStatus::Read;
+};
+
 /// Converts the data file `input` into `output` (which may be the same
 /// path). The input must be a data file in the form the conversion starts
 /// from, i.e. its plain text must begin with the key "数据文件", so a file
 /// is never scrambled twice or unscrambled when it is already plain; on any
-/// failure nothing is written. The output is replaced whole.
-ConversionResult ConvertDataFile(Conversion conversion, const std::filesystem::path& input,
-                                 const std::filesystem::path& output);
+/// failure nothing is written. The output is replaced whole. The input is
+/// read with ReadWholeFile(): a folder, a device or a pipe is refused, as is
+/// a file over 1 GiB.
+ConversionOutcome ConvertDataFile(Conversion conversion, const std::filesystem::path& input,
+                                  const std::filesystem::path& output);
 
 /// What an import did: Done, or why not; `refusal` says why a Refused
 /// input was refused.
 struct ImportOutcome {
     ConversionResult result = ConversionResult::Done;
     ImportRefusal refusal;
+    FileReadStatus read = FileReadStatus::Read;
     /// OriginMovedText() when the table's origin was moved; empty otherwise.
     std::string notice;
 };

@@ -7,7 +7,8 @@
 // data file.
 
 #include "DataFileConversion.h"
-#include "data/FilePath.h"
+#include "files/FilePath.h"
+#include "open/ImportArguments.h"
 
 #include <cstdio>
 #include <string>
@@ -17,28 +18,27 @@ namespace {
 
 void PrintUsage()
 {
-    std::fprintf(stderr, "用法: quendral-datafile decode 数据文件 明文文件\n"
-                         "      quendral-datafile encode 明文文件 数据文件\n"
-                         "      quendral-datafile import [选项] 表格.csv 数据文件\n"
-                         "decode 把程序目录中的数据文件还原为可编辑的 GBK 文本,\n"
-                         "encode 把编辑好的文本加密为程序能读取的数据文件,\n"
-                         "import 把其他软件或电子表格的测量数据(时间、位移)转换为数据文件。\n"
-                         "import 的选项:\n"
-                         "  --kind 名称       实验项目,例如 自由落体运动实验(默认 其他实验)\n"
-                         "  --mass 克         球1质量        --diameter 毫米   球1直径\n"
-                         "  --mass2 克        球2质量        --diameter2 毫米  球2直径(碰撞实验)\n"
-                         "  --length 毫米     摆线长         --angle 度        导轨倾角\n");
+    std::fprintf(stderr,
+                 "用法: quendral-datafile decode 数据文件 明文文件\n"
+                 "      quendral-datafile encode 明文文件 数据文件\n"
+                 "      quendral-datafile import [选项] 表格.csv 数据文件\n"
+                 "decode 把程序目录中的数据文件还原为可编辑的 GBK 文本,\n"
+                 "encode 把编辑好的文本加密为程序能读取的数据文件,\n"
+                 "import 把其他软件或电子表格的测量数据(时间、位移)转换为数据文件。\n"
+                 "import 的选项:\n%s",
+                 quendral::ImportOptionsUsage());
 }
 
-int ReportFailure(quendral::datafile::ConversionResult result, const char* input,
-                  const char* output)
+int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileReadStatus read,
+                  const char* input, const char* output)
 {
     using quendral::datafile::ConversionResult;
     switch (result) {
     case ConversionResult::Done:
         return 0;
     case ConversionResult::Unreadable:
-        std::fprintf(stderr, "无法读取 %s\n", input);
+        std::fprintf(stderr, "%s\n",
+                     quendral::FileReadText(read, quendral::PathFromUtf8(input)).c_str());
         break;
     case ConversionResult::NotStoredFile:
         std::fprintf(stderr, "%s 不是加密的数据文件(也许已经是明文)\n", input);
@@ -75,7 +75,8 @@ int Import(const std::vector<std::string>& args)
     }
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
-    return ReportFailure(outcome.result, input.c_str(), command.output.string().c_str());
+    return ReportFailure(outcome.result, outcome.read, input.c_str(),
+                         command.output.string().c_str());
 }
 
 } // namespace
@@ -95,8 +96,7 @@ int main(int argc, char** argv)
         arguments[0] == "decode" ? Conversion::Decode : Conversion::Encode;
     const std::string& input = arguments[1];
     const std::string& output = arguments[2];
-    return ReportFailure(quendral::datafile::ConvertDataFile(conversion,
-                                                             quendral::PathFromUtf8(input),
-                                                             quendral::PathFromUtf8(output)),
-                         input.c_str(), output.c_str());
+    const quendral::datafile::ConversionOutcome outcome = quendral::datafile::ConvertDataFile(
+        conversion, quendral::PathFromUtf8(input), quendral::PathFromUtf8(output));
+    return ReportFailure(outcome.result, outcome.read, input.c_str(), output.c_str());
 }

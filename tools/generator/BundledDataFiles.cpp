@@ -3,8 +3,8 @@
 #include "data/Catalogue.h"
 #include "data/DataFile.h"
 #include "data/ExperimentKind.h"
+#include "files/SafeFileWriter.h"
 #include "table/RawDataExport.h"
-#include "table/SafeFileWriter.h"
 
 namespace quendral::generator {
 namespace {

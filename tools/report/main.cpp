@@ -1,28 +1,38 @@
-// quendral-report -o OUT.pdf [--summary OUT.csv] FILE...
+// quendral-report -o OUT.pdf [--summary OUT.csv] [import options] FILE...
 //
-// Loads each data file in the order given, prepares its report as the result
-// output dialog does and adds the printed page to OUT.pdf; with --summary also
-// writes the results table. Needs no display. Progress and skipped files go to
-// standard error. Exit code 0 when every file made a page, 2 when some were
-// skipped, 1 when no page could be made (or the output could not be written).
-#include "data/ExperimentLoad.h"
+// Opens each file in the order given as the program opens a file the user
+// names (a data file, a raw-data export or a plain table, which takes the
+// import options given: --kind, --mass, ...), prepares its report as the
+// result output dialog does and adds the printed page to OUT.pdf; with
+// --summary also writes the results table. OUT.pdf and the summary are
+// replaced together, only when both are complete. Needs no display. Progress
+// and skipped files go to standard error. Exit code 0 when every file made a
+// page, 2 when some were skipped or held fewer samples than they declare, 1
+// when no page could be made (or the output could not be written).
 #include "data/LoadMessages.h"
+#include "files/FilePath.h"
+#include "files/SafeFileWriter.h"
+#include "open/ImportArguments.h"
+#include "open/OpenFile.h"
 #include "platform/FilePaths.h"
 #include "platform/Fonts.h"
 #include "platform/ReportPdfWriter.h"
 #include "report/ClassSummary.h"
 #include "report/ReportContent.h"
-#include "table/SafeFileWriter.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 using namespace quendral;
 
@@ -37,25 +47,45 @@ struct Arguments {
     QString pdf;
     QString summary;
     QStringList files;
+    ImportOptions options;
 };
 
 void PrintUsage()
 {
-    std::fprintf(stderr, "用法: quendral-report -o OUT.pdf [--summary OUT.csv] FILE...\n");
+    std::fprintf(stderr,
+                 "用法: quendral-report -o OUT.pdf [--summary OUT.csv] [选项] FILE...\n"
+                 "表格文件(不是数据文件或原始数据导出)按以下选项导入:\n%s",
+                 ImportOptionsUsage());
 }
 
 std::optional<Arguments> ParseArguments(const QStringList& arguments)
 {
+    std::vector<std::string> utf8;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        utf8.push_back(arguments[i].toStdString());
+    // Import options after "--" are file names too.
+    const auto end = std::find(utf8.begin(), utf8.end(), "--");
+    auto taken = TakeImportOptions(std::vector<std::string>(utf8.begin(), end));
+    if (const auto* error = std::get_if<std::string>(&taken)) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return std::nullopt;
+    }
+    ImportArguments& options = std::get<ImportArguments>(taken);
+    std::vector<std::string> rest = std::move(options.rest);
+    rest.insert(rest.end(), end, utf8.end());
+
     Arguments parsed;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
+    parsed.options = options.options;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const QString argument = QString::fromStdString(rest[i]);
+        const bool hasValue = i + 1 < rest.size();
         if ((argument == QLatin1String("-o") || argument == QLatin1String("--output")) && hasValue)
-            parsed.pdf = arguments[++i];
+            parsed.pdf = QString::fromStdString(rest[++i]);
         else if (argument == QLatin1String("--summary") && hasValue)
-            parsed.summary = arguments[++i];
+            parsed.summary = QString::fromStdString(rest[++i]);
         else if (argument == QLatin1String("--"))
-            parsed.files += arguments.mid(i + 1), i = arguments.size();
+            for (++i; i < rest.size(); ++i)
+                parsed.files += QString::fromStdString(rest[i]);
         else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1)
             return std::nullopt;
         else
@@ -70,14 +100,6 @@ void Complain(const QString& file, std::string_view message)
 {
     std::fprintf(stderr, "%s: %.*s\n", qPrintable(file), static_cast<int>(message.size()),
                  message.data());
-}
-
-bool WriteWhole(const QString& path, std::string_view bytes)
-{
-    if (SaveFileWhole(ToFileSystemPath(path), bytes))
-        return true;
-    std::fprintf(stderr, "写文件%s失败！\n", qPrintable(path));
-    return false;
 }
 
 } // namespace
@@ -102,20 +124,26 @@ int main(int argc, char** argv)
     std::vector<std::vector<GbkText>> rows;
     const qsizetype total = arguments->files.size();
     int skipped = 0;
+    // Files cut short still make their pages, but the run is not all well.
+    int incomplete = 0;
     for (qsizetype i = 0; i < total; ++i) {
         const QString& file = arguments->files[i];
         const QString name = QFileInfo(file).fileName();
         std::fprintf(stderr, "[%lld/%lld] %s\n", static_cast<long long>(i + 1),
                      static_cast<long long>(total), qPrintable(name));
 
-        const LoadResult loaded = LoadExperiment(ToFileSystemPath(file));
-        if (loaded.status != LoadStatus::Loaded) {
-            Complain(file, loaded.status == LoadStatus::Missing ? kMissingDataFileText
-                                                                : kDamagedDataFileText);
+        const OpenResult loaded = OpenExperimentFile(
+            ToFileSystemPath(file), {}, [&](const PlainTableFile&) { return arguments->options; });
+        if (loaded.status != OpenStatus::Loaded) {
+            Complain(file, OpenFailureText(loaded));
             ++skipped;
             continue;
         }
         const ExperimentRecord& record = loaded.experiment.record;
+        if (loaded.Incomplete()) {
+            Complain(file, IncompleteDataFileText(record.sampleCount, loaded.declaredSamples));
+            ++incomplete;
+        }
 
         FitResults results;
         const ReportContent content = PrepareReportContent(record, results);
@@ -134,9 +162,18 @@ int main(int argc, char** argv)
         return kNoneMade;
     }
     const QByteArray& bytes = pdf.data();
-    if (!WriteWhole(arguments->pdf, std::string_view(bytes.constData(), bytes.size())))
+    const std::string_view pdfBytes(bytes.constData(), static_cast<size_t>(bytes.size()));
+    const std::string summary =
+        arguments->summary.isEmpty() ? std::string() : FormatSummaryCsv(rows);
+    std::vector<FileToSave> outputs = {
+        {ToFileSystemPath(arguments->pdf), [&](const ByteSink& sink) { return sink(pdfBytes); }}};
+    if (!arguments->summary.isEmpty())
+        outputs.push_back({ToFileSystemPath(arguments->summary),
+                           [&](const ByteSink& sink) { return sink(summary); }});
+    if (const std::optional<size_t> failed = SaveFilesWhole(outputs)) {
+        const QString& path = *failed == 0 ? arguments->pdf : arguments->summary;
+        std::fprintf(stderr, "写文件%s失败！\n", qPrintable(path));
         return kNoneMade;
-    if (!arguments->summary.isEmpty() && !WriteWhole(arguments->summary, FormatSummaryCsv(rows)))
-        return kNoneMade;
-    return skipped > 0 ? kSomeSkipped : kAllMade;
+    }
+    return skipped > 0 || incomplete > 0 ? kSomeSkipped : kAllMade;
 }

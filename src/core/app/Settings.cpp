@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "data/DataFile.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -40,6 +42,24 @@ int ScaleByRatio(int length, float ratio)
                                        static_cast<double>(std::numeric_limits<int>::max())));
 }
 
+float UsableRatio(float ratio)
+{
+    return ratio >= 0.0f && ratio <= 1.0f ? ratio
+                                          : static_cast<float>(kDefaultRatio) / kRatioDenominator;
+}
+
+int ProfileInteger(std::string_view text, int defaultValue)
+{
+    size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r')))
+        ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    if (at == text.size() || text[at] < '0' || text[at] > '9')
+        return defaultValue;
+    return ParseInteger(text);
+}
+
 Settings LoadSettings(const Profile& profile)
 {
     Settings settings;
@@ -66,9 +86,9 @@ void SaveSettings(const Settings& settings, Profile& profile)
         profile.WriteInt(kProfileSection, SlotKey(slot, "Blue"), BlueOf(colour));
     }
     profile.WriteInt(kProfileSection, kDistanceRatioKey,
-                     ScaleByRatio(kRatioDenominator, settings.fDistanceBottomScale));
+                     ScaleByRatio(kRatioDenominator, UsableRatio(settings.fDistanceBottomScale)));
     profile.WriteInt(kProfileSection, kVelocityRatioKey,
-                     ScaleByRatio(kRatioDenominator, settings.fVelocityRightScale));
+                     ScaleByRatio(kRatioDenominator, UsableRatio(settings.fVelocityRightScale)));
     profile.Flush();
 }
 

@@ -3,6 +3,8 @@
 #include "ColorSlots.h"
 #include "Profile.h"
 
+#include <string_view>
+
 namespace quendral {
 
 /// The profile section holding every setting.
@@ -31,13 +33,25 @@ struct Settings {
 /// is held at the nearest limit.
 int ScaleByRatio(int length, float ratio);
 
+/// `ratio` when it keeps both panes it divides inside the window (0 to 1);
+/// otherwise, also when it is not a number, the default 0.5. A hand-edited
+/// or damaged profile may hold any value, and a pane outside the window
+/// could not be dragged back.
+float UsableRatio(float ratio);
+
+/// The integer a profile value's text holds, read as the C library reads an
+/// integer (leading blanks, a sign, digits; clamped to the int range);
+/// `defaultValue` when no digit follows (text, "nan", an empty value).
+int ProfileInteger(std::string_view text, int defaultValue);
+
 /// Reads the 13 colours ("0Red" … "12Blue", low 8 bits of each value) and the
 /// two ratios (stored × 1000, not validated) from `profile`; every missing
 /// key takes its default.
 Settings LoadSettings(const Profile& profile);
 
 /// Writes the 13 colours and the two ratios × 1000, truncated toward zero.
-/// A ratio read by LoadSettings() is written back as the integer it came from.
+/// A ratio read by LoadSettings() is written back as the integer it came from,
+/// unless it is not UsableRatio(): then the default is written.
 void SaveSettings(const Settings& settings, Profile& profile);
 
 } // namespace quendral

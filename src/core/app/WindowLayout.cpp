@@ -53,11 +53,11 @@ WindowLayout LayoutControls(int width, int height, float fDistanceBottomScale,
     layout.labelRect = {kSideMargin, kLabelTop, right, kLabelBottom};
     layout.distanceRect = {kSideMargin, kChartTop, right,
                            kChartTop + RatioExtent(chartBottom - kChartTop - kSplitterThickness,
-                                                   fDistanceBottomScale)};
+                                                   UsableRatio(fDistanceBottomScale))};
     layout.maximisedRect = {kSideMargin, kChartTop, right, chartBottom};
     layout.velocityRect = {kSideMargin, layout.distanceRect.bottom + kSplitterThickness,
                            kSideMargin + RatioExtent(width - 2 * kSideMargin - kSplitterThickness,
-                                                     fVelocityRightScale),
+                                                     UsableRatio(fVelocityRightScale)),
                            chartBottom};
     layout.accelerRect = {layout.velocityRect.right + kSplitterThickness, layout.velocityRect.top,
                           right, chartBottom};

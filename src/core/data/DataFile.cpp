@@ -2,7 +2,8 @@
 
 #include "Catalogue.h"
 #include "ExperimentKind.h"
-#include "FilePath.h"
+#include "files/FilePath.h"
+#include "files/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <locale.h>
 #include <new>
@@ -22,9 +22,6 @@
 #include <windows.h>
 #else
 #include <unistd.h>
-#endif
-#ifdef __linux__
-#include <sys/mman.h>
 #endif
 
 namespace quendral {
@@ -64,22 +61,6 @@ void ScrambleRange(char* bytes, size_t size)
     }
     for (; i < size; ++i)
         bytes[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) ^ kScrambleKey);
-}
-
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    bytes.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(bytes.data(), size);
-    // A file that shrank meanwhile keeps what was read.
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return !in.bad();
 }
 
 // Walks the fields of a sample line in order without allocating; past the
@@ -210,6 +191,11 @@ void ScrambleBytes(std::string& bytes)
     ScrambleRange(bytes.data(), bytes.size());
 }
 
+void ScrambleBytes(char* bytes, size_t size)
+{
+    ScrambleRange(bytes, size);
+}
+
 bool StartsAsStoredDataFile(std::string_view bytes)
 {
     static const std::string storedStart = [] {
@@ -220,84 +206,42 @@ bool StartsAsStoredDataFile(std::string_view bytes)
     return bytes.starts_with(storedStart);
 }
 
-bool IsStoredDataFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    char start[16] = {};
-    in.read(start, sizeof start);
-    return StartsAsStoredDataFile(std::string_view(start, static_cast<size_t>(in.gcount())));
-}
-
 bool ScrambleFile(const std::filesystem::path& path)
 {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    WholeFile file = ReadWholeFile(path);
+    if (!file.ok())
         return false;
-    ScrambleBytes(bytes);
-
-    std::filesystem::path temporary = path;
-    temporary += ".scramble-tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-        }
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    ScrambleRange(file.data(), file.size);
+    return SaveFileWhole(path, file.bytes());
 }
 
-void DataLines::FreeBytes::operator()(char* bytes) const
+DataLines::DataLines(std::string_view plain) : m_bytes(plain.size()), m_size(plain.size())
 {
-    std::free(bytes);
-}
-
-std::unique_ptr<char[], DataLines::FreeBytes> DataLines::Allocate(size_t size)
-{
-#ifdef __linux__
-    // A big text is read into 2 MiB pages where the system offers them: one
-    // page fault per 2 MiB instead of one per 4 KiB.
-    constexpr size_t kHugePage = size_t{2} << 20;
-    if (size >= kHugePage) {
-        const size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-        if (void* block = std::aligned_alloc(kHugePage, rounded)) {
-            madvise(block, rounded, MADV_HUGEPAGE);
-            return std::unique_ptr<char[], FreeBytes>(static_cast<char*>(block));
-        }
-    }
-#endif
-    void* block = std::malloc(std::max<size_t>(size, 1));
-    if (block == nullptr)
-        throw std::bad_alloc();
-    return std::unique_ptr<char[], FreeBytes>(static_cast<char*>(block));
-}
-
-DataLines::DataLines(std::string_view plain) : m_bytes(Allocate(plain.size())), m_size(plain.size())
-{
-    std::memcpy(m_bytes.get(), plain.data(), plain.size());
+    std::memcpy(m_bytes.data(), plain.data(), plain.size());
     IndexLines();
+}
+
+DataLines DataLines::FromStored(WholeFile&& file)
+{
+    DataLines lines;
+    lines.m_size = file.size;
+    lines.m_bytes = std::move(file.buffer);
+    file.size = 0;
+    ScrambleRange(lines.m_bytes.data(), lines.m_size);
+    lines.IndexLines();
+    return lines;
 }
 
 void DataLines::IndexLines()
 {
-    const char* const bytes = m_bytes.get();
+    const char* const bytes = m_bytes.data();
     m_starts.clear();
     // A sample line is about 30 bytes; guessing low costs one regrowth.
     m_starts.reserve(m_size / 32 + 2);
     m_starts.push_back(0);
-    for (const char* at = bytes; (at = static_cast<const char*>(
-                                      std::memchr(at, '\n', m_size - (at - bytes)))) != nullptr;) {
+    for (const char* at = bytes;
+         m_size != 0 && (at = static_cast<const char*>(
+                             std::memchr(at, '\n', m_size - (at - bytes)))) != nullptr;) {
         ++at;
         m_starts.push_back(static_cast<std::size_t>(at - bytes));
     }
@@ -315,23 +259,10 @@ DataLines SplitLines(std::string_view plain)
 LoadStatus LoadDataFile(const std::filesystem::path& path, DataLines& lines)
 {
     lines = DataLines();
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    WholeFile file = ReadWholeFile(path);
+    if (!file.ok())
         return LoadStatus::Missing;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return LoadStatus::Missing;
-    // Not value-initialised: the file's bytes are the first to touch it.
-    auto bytes = DataLines::Allocate(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(bytes.get(), size);
-    if (in.bad())
-        return LoadStatus::Missing;
-    // A file that shrank meanwhile keeps what was read.
-    lines.m_size = static_cast<size_t>(in.gcount());
-    lines.m_bytes = std::move(bytes);
-    ScrambleRange(lines.m_bytes.get(), lines.m_size);
-    lines.IndexLines();
+    lines = DataLines::FromStored(std::move(file));
     return LoadStatus::Loaded;
 }
 
@@ -389,6 +320,11 @@ double ParseDecimal(std::string_view field)
     return negate ? -value : value;
 }
 
+std::int32_t DeclaredSampleCount(const DataLines& lines)
+{
+    return ParseInteger(HeaderValue(LineAt(lines, kSampleCountLine)));
+}
+
 void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange& velocityRange,
                    SeriesRange& accelerRange)
 {
@@ -412,8 +348,16 @@ void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange
     record.pendulumLength = ParseInteger(FieldAt(apparatus, 0));
     record.railAngle = ParseDecimal(FieldAt(apparatus, 1)) / 1000000.0;
 
-    const std::int32_t declared = ParseInteger(HeaderValue(LineAt(lines, kSampleCountLine)));
-    const size_t present = lines.size() > kFirstSampleLine ? lines.size() - kFirstSampleLine : 0;
+    const std::int32_t declared = DeclaredSampleCount(lines);
+    size_t present = lines.size() > kFirstSampleLine ? lines.size() - kFirstSampleLine : 0;
+    // A file cut short mostly ends inside a sample line; what is left of it
+    // is no sample (its missing fields would read as 0).
+    if (present > 0 && present < static_cast<size_t>(std::max<std::int32_t>(declared, 0))) {
+        const std::string_view last = lines[kFirstSampleLine + present - 1];
+        const auto separators = std::count(last.begin(), last.end(), ',');
+        if (separators < (momentum ? 3 : 2))
+            --present;
+    }
     const auto n = static_cast<std::int32_t>(
         std::min<size_t>(static_cast<size_t>(std::max<std::int32_t>(declared, 0)), present));
     record.sampleCount = n;

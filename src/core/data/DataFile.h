@@ -2,6 +2,8 @@
 
 #include "ExperimentRecord.h"
 #include "Kinematics.h"
+#include "files/LargeBuffer.h"
+#include "files/WholeFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,30 +34,25 @@ std::vector<std::string> SplitString(std::string_view text, char separator);
 
 /// XORs every byte with kScrambleKey, in place.
 void ScrambleBytes(std::string& bytes);
+void ScrambleBytes(char* bytes, std::size_t size);
 
 /// Whether `bytes` start as every stored data file does: with the key of its
 /// first line and the ':' after it ("数据文件:" in GBK), scrambled. A plain
 /// data file, a table or any other file does not.
 bool StartsAsStoredDataFile(std::string_view bytes);
 
-/// The same for the file at `path`, reading only its first bytes; false
-/// when the file cannot be read.
-bool IsStoredDataFile(const std::filesystem::path& path);
-
-/// Toggles the file at `path` between its stored and plain forms. Writes a
-/// temporary file in the same directory and renames it over the original, so
-/// the file is either toggled whole or left as it was. Returns false (file
-/// unchanged, no temporary left) when reading, writing or renaming fails.
+/// Toggles the file at `path` between its stored and plain forms. Reads it
+/// with ReadWholeFile() and writes it with SaveFileWhole(), so the file is
+/// either toggled whole or left as it was. Returns false (file unchanged, no
+/// temporary left) when reading, writing or renaming fails.
 bool ScrambleFile(const std::filesystem::path& path);
 
 enum class LoadStatus {
     Loaded,
     Missing,     ///< The file does not exist or cannot be read.
     NotAccepted, ///< Read, but line 0's key is not "数据文件": a damaged file.
+    NoSamples,   ///< Accepted, but it holds no sample to analyse.
 };
-
-class DataLines;
-LoadStatus LoadDataFile(const std::filesystem::path& path, DataLines& lines);
 
 /// The plain text of a data file and the lines it holds, kept as one buffer:
 /// a line is a view into it, so a file of a million lines costs one
@@ -70,6 +67,9 @@ public:
     DataLines() = default;
     /// Copies the plain bytes and indexes their lines.
     explicit DataLines(std::string_view plain);
+    /// Takes the bytes of a stored data file read whole, unscrambles them
+    /// where they are and indexes their lines: no copy.
+    static DataLines FromStored(WholeFile&& file);
 
     DataLines(DataLines&&) noexcept = default;
     DataLines& operator=(DataLines&&) noexcept = default;
@@ -81,32 +81,26 @@ public:
     {
         const std::size_t start = m_starts[index];
         std::size_t end = m_starts[index + 1] - 1; // the LF, or the end of the text
-        if (end > start && end < m_size && m_bytes[end - 1] == '\r')
+        if (end > start && end < m_size && m_bytes.data()[end - 1] == '\r')
             --end;
-        return std::string_view(m_bytes.get() + start, end - start);
+        return std::string_view(m_bytes.data() + start, end - start);
     }
     std::string_view front() const { return (*this)[0]; }
 
 private:
-    friend LoadStatus LoadDataFile(const std::filesystem::path& path, DataLines& lines);
     void IndexLines();
 
-    struct FreeBytes {
-        void operator()(char* bytes) const;
-    };
-    /// `size` bytes of room, not initialised.
-    static std::unique_ptr<char[], FreeBytes> Allocate(std::size_t size);
-
-    std::unique_ptr<char[], FreeBytes> m_bytes;
+    LargeBuffer m_bytes;
     std::size_t m_size = 0;
     // Where each line starts, then one past the end of the text plus one, as
     // if an LF followed it; line i ends one byte before start i + 1.
     std::vector<std::size_t> m_starts;
 };
 
-/// Reads a stored data file, unscrambles it in memory and replaces `lines`
-/// with its lines (see DataLines). Never writes the file. When the file
-/// cannot be read `lines` is left empty.
+/// Reads a stored data file (ReadWholeFile(): a regular file of at most
+/// 1 GiB), unscrambles it in memory and replaces `lines` with its lines (see
+/// DataLines). Never writes the file. When the file cannot be read `lines`
+/// is left empty and the status is Missing.
 LoadStatus LoadDataFile(const std::filesystem::path& path, DataLines& lines);
 
 /// The plain bytes of a data file split into lines, as LoadDataFile() does.
@@ -120,6 +114,10 @@ std::string_view HeaderValue(std::string_view line);
 /// A load is accepted when line 0's key is exactly "数据文件".
 bool IsAcceptedDataFile(const DataLines& lines);
 
+/// The number of samples line 11 says the file holds (integer parse; the
+/// samples actually held may be fewer).
+std::int32_t DeclaredSampleCount(const DataLines& lines);
+
 /// C-library integer conversion (leading blanks, sign, digits; 0 without
 /// digits), clamped to the 32-bit range instead of overflowing.
 std::int32_t ParseInteger(std::string_view field);
@@ -131,7 +129,8 @@ double ParseDecimal(std::string_view field);
 ///
 /// Never reads past the lines or fields present: a missing header line or
 /// field reads as empty text or 0; a negative sample count loads 0 samples; a
-/// count larger than the sample lines present loads the samples present.
+/// count larger than the sample lines present loads the samples present, less
+/// a last sample line cut short (fewer fields than a sample has).
 void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange& velocityRange,
                    SeriesRange& accelerRange);
 

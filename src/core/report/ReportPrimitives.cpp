@@ -269,6 +269,10 @@ void PlotAxisNumbers(const Rect& pageRect, Surface& surface, const SeriesPlaceme
         const double value = distance / yScale;
         return value >= kThreeDecimalsFrom ? PrintfText("%.3f", value) : PrintfText("%.4f", value);
     };
+    // A scale made from values that are not numbers (or overflowed) has no
+    // figures to write beside it; the chart's frame stays.
+    if (!std::isfinite(static_cast<double>(height) / yScale))
+        return;
     for (int s = 0; s <= kValueSteps; ++s) {
         const double distance = s * static_cast<double>(height) / kValueSteps;
         const int y = origin.y - Truncate(distance + 0.5);

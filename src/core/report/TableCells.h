@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LargeBuffer.h"
+#include "files/LargeBuffer.h"
 #include "report/ResultList.h"
 
 #include <string>

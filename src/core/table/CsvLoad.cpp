@@ -1,7 +1,7 @@
 #include "CsvLoad.h"
 
-#include "data/FilePath.h"
 #include "data/GbkText.h"
+#include "files/FilePath.h"
 #include "table/LowestOrigin.h"
 #include "table/RawDataExport.h"
 

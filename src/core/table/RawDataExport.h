@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RawDataHeader.h"
-#include "SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 
 #include <string>
 

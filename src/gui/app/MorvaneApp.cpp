@@ -4,7 +4,7 @@
 #include "MakerUrl.h"
 #include "MorvaneDlg.h"
 #include "data/DataFile.h"
-#include "data/FilePath.h"
+#include "files/FilePath.h"
 #include "platform/ConsoleServices.h"
 #include "platform/DataDirectories.h"
 #include "platform/FilePaths.h"
@@ -29,8 +29,12 @@ int RunStartupCheck(const std::filesystem::path& startupFile)
 {
     ConsoleServices services;
     QSettingsProfile profile;
+    // No one is there to answer: a plain table is taken with the defaults.
+    const AskTableOptions defaults = [](QWidget*, const QString&, const ImportOptions& initial) {
+        return std::optional<ImportOptions>(initial);
+    };
     MorvaneDlg window(
-        {services, profile, GetProgramDir(), QString(), DataDirectories(), startupFile});
+        {services, profile, GetProgramDir(), QString(), DataDirectories(), startupFile, defaults});
     QObject::connect(&window, &MorvaneDlg::startupFinished, &window, &QDialog::accept);
     window.exec();
     if (window.Record().sampleCount < 1)

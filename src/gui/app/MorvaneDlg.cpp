@@ -14,9 +14,9 @@
 #include "colour/SetThreeColorDlg.h"
 #include "colour/SetTwoColorDlg.h"
 #include "data/Catalogue.h"
-#include "data/FilePath.h"
 #include "data/LoadWithMessages.h"
 #include "data/SelectDataDlg.h"
+#include "files/FilePath.h"
 #include "platform/QtConversions.h"
 #include "platform/SaveFolder.h"
 #include "platform/Services.h"
@@ -91,6 +91,8 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
                                                      environment.programDir},
       m_settings(LoadSettings(environment.profile))
 {
+    m_askTableOptions = environment.askTableOptions ? environment.askTableOptions
+                                                    : AskTableOptions(AskWithImportDialog);
     setWindowTitle(QStringLiteral("Quendral"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -510,8 +512,9 @@ bool MorvaneDlg::LoadAndShow(const std::filesystem::path& path, QWidget* message
 
 bool MorvaneDlg::LoadFileAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
-    return ShowIfLoaded(
-        LoadFileWithMessages(m_services, path, m_experiment, messageOwner, m_tableChoices), path);
+    return ShowIfLoaded(LoadFileWithMessages(m_services, path, m_experiment, messageOwner,
+                                             m_askTableOptions, m_tableChoices),
+                        path);
 }
 
 bool MorvaneDlg::ShowIfLoaded(std::optional<LoadedExperiment> loaded,

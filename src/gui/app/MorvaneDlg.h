@@ -6,6 +6,7 @@
 #include "charts/PaneHost.h"
 #include "data/DataPlaces.h"
 #include "data/ExperimentLoad.h"
+#include "data/LoadWithMessages.h"
 #include "table/CsvImport.h"
 
 #include <QDialog>
@@ -56,6 +57,9 @@ public:
         /// none). When it fails to load, the user is told and the window
         /// starts with an empty record.
         std::filesystem::path startupFile = {};
+        /// How a plain table the user opens is asked about (empty: the
+        /// import dialog).
+        AskTableOptions askTableOptions = {};
     };
 
     /// Builds the window, reads the settings and loads a start-up experiment
@@ -175,6 +179,7 @@ private:
     SlotPlaces m_slotPlaces;
     std::filesystem::path m_loadedPath;
     // What the user last told about a plain table: the next one starts from it.
+    AskTableOptions m_askTableOptions;
     ImportOptions m_tableChoices;
 
     WindowLayout m_layout;

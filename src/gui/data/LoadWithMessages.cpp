@@ -1,17 +1,12 @@
 #include "LoadWithMessages.h"
 
-#include "data/DataFile.h"
-#include "data/FilePath.h"
+#include "ImportOptionsDlg.h"
 #include "data/LoadMessages.h"
+#include "files/FilePath.h"
+#include "files/WholeFile.h"
+#include "open/OpenFile.h"
 #include "platform/QtConversions.h"
 #include "platform/Services.h"
-#include "table/CsvLoad.h"
-
-#include <QString>
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace quendral {
 namespace {
@@ -35,24 +30,41 @@ void ShowFailure(Services& services, LoadStatus status, const QString& detail,
                                  : Services::MessageIcon::Warning);
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
-}
-
 QString PathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(PathToUtf8(path));
 }
 
+void ShowNoSamples(Services& services, const QString& detail, QWidget* messageOwner)
+{
+    QString text = FromUtf8(kNoSamplesText);
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    services.ShowMessage(messageOwner, text, kDamagedCaption, Services::MessageIcon::Warning);
+}
+
+// A file cut short is loaded as far as it goes; the user is told how far.
+void ShowIfIncomplete(Services& services, const QString& detail, std::int32_t held,
+                      std::int32_t declared, QWidget* messageOwner)
+{
+    if (held >= declared)
+        return;
+    QString text = QString::fromStdString(IncompleteDataFileText(held, declared));
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    services.ShowMessage(messageOwner, text, kMissingCaption, Services::MessageIcon::Information);
+}
+
 } // namespace
+
+std::optional<ImportOptions> AskWithImportDialog(QWidget* owner, const QString& fileName,
+                                                 const ImportOptions& initial)
+{
+    ImportOptionsDlg dialog(fileName, initial, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Options();
+}
 
 std::optional<LoadedExperiment> LoadWithMessages(Services& services,
                                                  const std::filesystem::path& path,
@@ -60,60 +72,62 @@ std::optional<LoadedExperiment> LoadWithMessages(Services& services,
                                                  QWidget* messageOwner)
 {
     LoadResult result = LoadExperiment(path, previous);
-    if (result.status == LoadStatus::Loaded)
+    if (result.status == LoadStatus::Loaded) {
+        ShowIfIncomplete(services, QString(), result.experiment.record.sampleCount,
+                         result.declaredSamples, messageOwner);
         return std::move(result.experiment);
-    ShowFailure(services, result.status, QString(), messageOwner);
+    }
+    if (result.status == LoadStatus::NoSamples)
+        ShowNoSamples(services, QString(), messageOwner);
+    else
+        ShowFailure(services, result.status, QString(), messageOwner);
     return std::nullopt;
 }
 
-std::optional<LoadedExperiment> LoadFileWithMessages(Services& services,
-                                                     const std::filesystem::path& path,
-                                                     const LoadedExperiment& previous,
-                                                     QWidget* messageOwner,
-                                                     ImportOptions& tableChoices)
+std::optional<LoadedExperiment>
+LoadFileWithMessages(Services& services, const std::filesystem::path& path,
+                     const LoadedExperiment& previous, QWidget* messageOwner,
+                     const AskTableOptions& ask, ImportOptions& tableChoices)
 {
-    const auto refused = [&](const ImportRefusal& refusal) {
+    OpenResult opened = OpenExperimentFile(path, previous, [&](const PlainTableFile& table) {
+        std::optional<ImportOptions> answer =
+            ask(messageOwner, PathText(table.path.filename()), tableChoices);
+        if (answer)
+            tableChoices = *answer;
+        return answer;
+    });
+    switch (opened.status) {
+    case OpenStatus::Loaded:
+        if (!opened.notice.empty())
+            services.ShowMessage(messageOwner, QString::fromStdString(opened.notice),
+                                 kNoticeCaption, Services::MessageIcon::Information);
+        ShowIfIncomplete(services, PathText(path), opened.experiment.record.sampleCount,
+                         opened.declaredSamples, messageOwner);
+        return std::move(opened.experiment);
+    case OpenStatus::Cancelled:
+        break;
+    case OpenStatus::NoSamples:
+        ShowNoSamples(services, PathText(path), messageOwner);
+        break;
+    case OpenStatus::Missing:
+        ShowFailure(services, LoadStatus::Missing, PathText(path), messageOwner);
+        break;
+    case OpenStatus::Damaged:
+        ShowFailure(services, LoadStatus::NotAccepted, PathText(path), messageOwner);
+        break;
+    case OpenStatus::Refused:
         ShowFailure(services, LoadStatus::NotAccepted,
                     PathText(path) + QLatin1Char('\n') +
-                        QString::fromStdString(RefusalText(refusal)),
+                        QString::fromStdString(RefusalText(opened.refusal)),
                     messageOwner);
-    };
-
-    LoadResult result;
-    if (IsStoredDataFile(path)) {
-        result = LoadExperiment(path, previous);
-    } else if (const std::optional<std::string> bytes = ReadWhole(path); !bytes) {
-        result.status = LoadStatus::Missing;
-    } else {
-        ImportOptions options;
-        if (DetectCsvLayout(*bytes) == CsvLayout::PlainTable) {
-            // Asked only about a table that imports: a file that is no table
-            // at all is refused at once, whatever the experiment.
-            if (auto check = ImportCsv(*bytes, options);
-                const auto* refusal = std::get_if<ImportRefusal>(&check)) {
-                refused(*refusal);
-                return std::nullopt;
-            }
-            const std::optional<ImportOptions> answer = services.AskImportOptions(
-                messageOwner, QString::fromStdString(PathToUtf8(path.filename())), tableChoices);
-            if (!answer)
-                return std::nullopt;
-            tableChoices = *answer;
-            options = KeepUsedParameters(*answer);
-        }
-        auto loaded = LoadCsvExperiment(*bytes, options, path, previous);
-        if (const auto* refusal = std::get_if<ImportRefusal>(&loaded)) {
-            refused(*refusal);
-            return std::nullopt;
-        }
-        result = std::move(std::get<LoadResult>(loaded));
-        if (result.status == LoadStatus::Loaded && !result.notice.empty())
-            services.ShowMessage(messageOwner, QString::fromStdString(result.notice),
-                                 kNoticeCaption, Services::MessageIcon::Information);
+        break;
+    case OpenStatus::Unreadable:
+    case OpenStatus::NotAFile:
+    case OpenStatus::TooLarge:
+        services.ShowMessage(messageOwner, QString::fromStdString(FileReadText(opened.read, path)),
+                             kMissingCaption, Services::MessageIcon::Information);
+        break;
     }
-    if (result.status == LoadStatus::Loaded)
-        return std::move(result.experiment);
-    ShowFailure(services, result.status, PathText(path), messageOwner);
     return std::nullopt;
 }
 

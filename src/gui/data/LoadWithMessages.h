@@ -3,7 +3,10 @@
 #include "data/ExperimentLoad.h"
 #include "table/CsvImport.h"
 
+#include <QString>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -11,6 +14,17 @@ class QWidget;
 namespace quendral {
 
 class Services;
+
+/// Asks the user what experiment the plain table in the file `fileName`
+/// holds, starting from `initial`: every value the user can see comes back
+/// set, also those the chosen kind does not use; nothing when the user
+/// cancelled.
+using AskTableOptions = std::function<std::optional<ImportOptions>(
+    QWidget* owner, const QString& fileName, const ImportOptions& initial)>;
+
+/// The question as the program asks it: the import dialog (ImportOptionsDlg).
+std::optional<ImportOptions> AskWithImportDialog(QWidget* owner, const QString& fileName,
+                                                 const ImportOptions& initial);
 
 /// Loads the data file at `path` after `previous` (see LoadExperiment) and
 /// tells the user when it cannot: a missing file shows
@@ -22,18 +36,17 @@ std::optional<LoadedExperiment> LoadWithMessages(Services& services,
                                                  const LoadedExperiment& previous,
                                                  QWidget* messageOwner);
 
-/// The same for a file the user named (opened, dropped or given on the
-/// command line): each message has the file's path on a second line. A file
-/// that starts as a stored data file loads as one; any other is imported in
-/// memory as a table of measurements. For a plain table, which cannot tell
-/// its experiment, the user is asked first, starting from `tableChoices`,
-/// which keep the answer for the next question; cancelling loads nothing and
-/// shows nothing. A table that is refused counts as damaged, the reason on a
-/// third line.
-std::optional<LoadedExperiment> LoadFileWithMessages(Services& services,
-                                                     const std::filesystem::path& path,
-                                                     const LoadedExperiment& previous,
-                                                     QWidget* messageOwner,
-                                                     ImportOptions& tableChoices);
+/// Opens a file the user named (opened, dropped or given on the command
+/// line) with OpenExperimentFile() and tells the user when it cannot: the
+/// messages above with the file's path on a second line (a refused table
+/// counts as damaged, its reason on a third line); a folder, a device, a
+/// file that may not be read or one over 1 GiB is named as such ("提示").
+/// A plain table is asked about with `ask`, starting from `tableChoices`,
+/// which keep the answer for the next question; cancelling loads nothing
+/// and shows nothing.
+std::optional<LoadedExperiment>
+LoadFileWithMessages(Services& services, const std::filesystem::path& path,
+                     const LoadedExperiment& previous, QWidget* messageOwner,
+                     const AskTableOptions& ask, ImportOptions& tableChoices);
 
 } // namespace quendral

@@ -2,17 +2,17 @@
 
 #include "Preview.h"
 #include "ResultListModel.h"
+#include "files/SafeFileWriter.h"
 #include "platform/DialogUnits.h"
 #include "platform/FilePaths.h"
 #include "platform/QtConversions.h"
-#include "platform/ReportListView.h"
 #include "platform/ReportPdfWriter.h"
 #include "platform/SaveFolder.h"
 #include "platform/Services.h"
 #include "report/ResultList.h"
 #include "report/TableCells.h"
 #include "table/FileNames.h"
-#include "table/SafeFileWriter.h"
+#include "widgets/ReportListView.h"
 
 #include <QBuffer>
 #include <QDir>

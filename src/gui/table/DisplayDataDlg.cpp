@@ -1,15 +1,15 @@
 #include "DisplayDataDlg.h"
 
 #include "RawDataModel.h"
+#include "files/SafeFileWriter.h"
 #include "platform/FilePaths.h"
-#include "platform/ReportListView.h"
 #include "platform/SaveFolder.h"
 #include "platform/Services.h"
 #include "platform/WindowFrame.h"
 #include "table/FileNames.h"
 #include "table/RawDataExport.h"
 #include "table/RawDataText.h"
-#include "table/SafeFileWriter.h"
+#include "widgets/ReportListView.h"
 
 #include <QDir>
 #include <QGuiApplication>

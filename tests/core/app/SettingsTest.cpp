@@ -79,7 +79,7 @@ TEST(Settings, SaveWritesEveryKeyOnce)
 // a ratio must not lose a thousandth on every run.
 TEST(Settings, EveryStoredRatioSurvivesARun)
 {
-    for (int stored = -20; stored <= 3000; ++stored) {
+    for (int stored = 0; stored <= 1000; ++stored) {
         MemoryProfile profile;
         Store(profile, "fDistanceBottomScale", stored);
         Store(profile, "fVelocityRightScale", stored);
@@ -89,19 +89,50 @@ TEST(Settings, EveryStoredRatioSurvivesARun)
     }
 }
 
-// The ratios are not validated, so a hand-edited profile can hold any int;
-// one whose product leaves the int range is saved as the nearest limit, not
-// wrapped to the opposite sign.
-TEST(Settings, ExtremeStoredRatiosSaveAsTheLimits)
+// A hand-edited or damaged profile can hold any int; a ratio that would put
+// a pane outside the window is written back as the default, so the next
+// start is whole again.
+TEST(Settings, RatiosOutsideTheWindowSaveAsTheDefault)
 {
-    constexpr int kMax = std::numeric_limits<int>::max();
-    constexpr int kMin = std::numeric_limits<int>::min();
-    MemoryProfile profile;
-    Store(profile, "fDistanceBottomScale", kMax);
-    Store(profile, "fVelocityRightScale", kMin);
-    SaveSettings(LoadSettings(profile), profile);
-    EXPECT_EQ(Stored(profile, "fDistanceBottomScale"), kMax);
-    EXPECT_EQ(Stored(profile, "fVelocityRightScale"), kMin);
+    for (const int stored :
+         {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 16777216, 1001, -1}) {
+        SCOPED_TRACE(stored);
+        MemoryProfile profile;
+        Store(profile, "fDistanceBottomScale", stored);
+        Store(profile, "fVelocityRightScale", stored);
+        SaveSettings(LoadSettings(profile), profile);
+        EXPECT_EQ(Stored(profile, "fDistanceBottomScale"), 500);
+        EXPECT_EQ(Stored(profile, "fVelocityRightScale"), 500);
+    }
+}
+
+TEST(Settings, UsableRatioKeepsOnlyRatiosInsideTheWindow)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float ratio;
+        float usable;
+    } cases[] = {{0.0f, 0.0f}, {0.37f, 0.37f}, {1.0f, 1.0f}, {1.001f, 0.5f},    {-0.001f, 0.5f},
+                 {nan, 0.5f},  {inf, 0.5f},    {-inf, 0.5f}, {16777.216f, 0.5f}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UsableRatio(c.ratio), c.usable) << c.ratio;
+}
+
+// A value with no digits (text, NaN, empty) takes the default; one with
+// digits reads as the C library reads it.
+TEST(Settings, ProfileIntegerFallsBackWhereThereIsNoNumber)
+{
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"255", 255}, {"  -12", -12},
+                 {"+7", 7},    {"12abc", 12},
+                 {"abc", 42},  {"nan", 42},
+                 {"", 42},     {"-", 42},
+                 {" x1", 42},  {"99999999999", std::numeric_limits<int>::max()}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProfileInteger(c.text, 42), c.value) << c.text;
 }
 
 TEST(Settings, ScaleByRatioTruncates)

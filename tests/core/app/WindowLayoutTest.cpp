@@ -164,25 +164,24 @@ TEST(WindowLayout, EveryReleaseInTheBandReproducesItsPoint)
     }
 }
 
-// Ratios read from the largest and smallest ints a profile can hold: the
-// panes leave the chart area, but every rectangle keeps its place relative to
-// its neighbours instead of wrapping around the int range.
-TEST(WindowLayout, ExtremeRatiosKeepTheOrderOfTheRectangles)
+// A ratio from a broken profile (the largest and smallest ints it can hold,
+// 16777.216, not a number) would put a pane outside the window, out of reach
+// of the splitter: the layout takes the default ratio instead.
+TEST(WindowLayout, RatiosOutsideTheWindowTakeTheDefault)
 {
-    const float huge = static_cast<float>(std::numeric_limits<int>::max()) / 1000.0f;
-    const float hugeNegative = static_cast<float>(std::numeric_limits<int>::min()) / 1000.0f;
-
-    const WindowLayout large = LayoutControls(1280, 1000, huge, huge);
-    EXPECT_GT(large.distanceRect.bottom, large.maximisedRect.bottom);
-    EXPECT_GT(large.velocityRect.top, large.distanceRect.bottom);
-    EXPECT_GT(large.velocityRect.right, 1280);
-    EXPECT_GT(large.accelerRect.left, large.velocityRect.right);
-
-    const WindowLayout small = LayoutControls(1280, 1000, hugeNegative, hugeNegative);
-    EXPECT_LT(small.distanceRect.bottom, small.distanceRect.top);
-    EXPECT_GT(small.velocityRect.top, small.distanceRect.bottom);
-    EXPECT_LT(small.velocityRect.right, small.velocityRect.left);
-    EXPECT_GT(small.accelerRect.left, small.velocityRect.right);
+    const WindowLayout half = LayoutControls(1280, 1000, 0.5f, 0.5f);
+    for (const float broken : {static_cast<float>(std::numeric_limits<int>::max()) / 1000.0f,
+                               static_cast<float>(std::numeric_limits<int>::min()) / 1000.0f,
+                               16777.216f, -0.25f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(broken);
+        const WindowLayout layout = LayoutControls(1280, 1000, broken, broken);
+        EXPECT_EQ(layout.distanceRect, half.distanceRect);
+        EXPECT_EQ(layout.velocityRect, half.velocityRect);
+        EXPECT_EQ(layout.accelerRect, half.accelerRect);
+    }
+    const WindowLayout ends = LayoutControls(1280, 1000, 1.0f, 0.0f);
+    EXPECT_EQ(ends.distanceRect.bottom, ends.maximisedRect.bottom - 4);
+    EXPECT_EQ(ends.velocityRect.right, ends.velocityRect.left);
 }
 
 TEST(WindowLayout, TinyWindowKeepsTheRatio)

@@ -2,8 +2,8 @@
 #include "ScratchDir.h"
 #include "data/ExperimentKind.h"
 #include "data/ExperimentLoad.h"
-#include "data/FilePath.h"
 #include "data/PrintfText.h"
+#include "files/FilePath.h"
 
 #include <gtest/gtest.h>
 
@@ -429,9 +429,7 @@ TEST_F(DataFileOnDisk, StoredDataFilesAreKnownByTheirFirstBytes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(StartsAsStoredDataFile(c.bytes), c.storedDataFile);
-        EXPECT_EQ(IsStoredDataFile(Write("named.txt", c.bytes)), c.storedDataFile);
     }
-    EXPECT_FALSE(IsStoredDataFile(m_dir / "absent.txt"));
 }
 
 TEST_F(DataFileOnDisk, MissingFileIsReported)

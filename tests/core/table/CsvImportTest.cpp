@@ -1,3 +1,4 @@
+#include "ReadFixture.h"
 #include "TableFixtures.h"
 
 #include "analysis/Analyses.h"
@@ -20,13 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Gbk;
-
-std::string ReadFixture(const char* name)
-{
-    std::ifstream in(fs::path(QUENDRAL_TABLE_TEST_DATA) / name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFixture;
 
 ImportOptions Collision()
 {
@@ -254,7 +249,7 @@ TEST(CsvImport, RawDataExportRoundTrip)
     } fixtures[] = {{"one_ball.csv", "/tmp/实验/一球.csv"}, {"momentum.csv", "D:\\数据\\碰撞.csv"}};
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.fixture);
-        const std::string exported = ReadFixture(fixture.fixture);
+        const std::string exported = ReadFixture(QUENDRAL_TABLE_TEST_DATA, fixture.fixture);
         ASSERT_EQ(DetectCsvLayout(exported), CsvLayout::RawDataExport);
         const auto result = ImportCsv(exported, {});
         ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result))
@@ -291,7 +286,7 @@ TEST(CsvImport, OptionsOverrideAnExportsHeader)
     ImportOptions options;
     options.kind = ExperimentKind::FreeFall;
     options.massGrams1 = 10.0;
-    const auto result = ImportCsv(ReadFixture("one_ball.csv"), options);
+    const auto result = ImportCsv(ReadFixture(QUENDRAL_TABLE_TEST_DATA, "one_ball.csv"), options);
     ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result));
     const ExperimentRecord& record = std::get<ExperimentRecord>(result);
     EXPECT_EQ(record.experimentName, KindName(ExperimentKind::FreeFall));

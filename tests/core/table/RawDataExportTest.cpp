@@ -1,3 +1,4 @@
+#include "ReadFixture.h"
 #include "ScratchDir.h"
 #include "TableFixtures.h"
 
@@ -17,13 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Gbk;
-
-std::string ReadFixture(const char* name)
-{
-    std::ifstream in(fs::path(QUENDRAL_TABLE_TEST_DATA) / name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testing::ReadFixture;
 
 std::vector<std::string> Lines(const std::string& bytes)
 {
@@ -46,7 +41,8 @@ TEST(FormatRawDataFile, MatchesTheExpectedFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);
-        EXPECT_EQ(FormatRawDataFile(c.record, Gbk(c.path)), ReadFixture(c.fixture));
+        EXPECT_EQ(FormatRawDataFile(c.record, Gbk(c.path)),
+                  ReadFixture(QUENDRAL_TABLE_TEST_DATA, c.fixture));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/MorvaneDlg.h"
 #include "DataFixture.h"
+#include "ImportQuestions.h"
 #include "MemoryProfile.h"
 #include "RecordingServices.h"
+#include "SameNumber.h"
 #include "app/HelpWindow.h"
 #include "app/IconButton.h"
 #include "app/Settings.h"
@@ -87,6 +89,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_services = RecordingServices{};
+        m_imports = ImportQuestions{};
         m_profile = MemoryProfile{};
     }
 
@@ -744,15 +747,14 @@ private slots:
         std::ofstream(path, std::ios::binary) << contents.toStdString();
         auto window = ShowWindow();
         const QImage before = window->distancePane()->canvas();
-        m_services.importAnswers.push_back(answered ? NewtonAnswer()
-                                                    : std::optional<ImportOptions>());
+        m_imports.answers.push_back(answered ? NewtonAnswer() : std::optional<ImportOptions>());
 
         QVERIFY(DropFile(*window, path));
 
         CheckMessage(message, path);
-        QCOMPARE(m_services.importQuestions.size(), size_t(asked ? 1 : 0));
+        QCOMPARE(m_imports.asked.size(), size_t(asked ? 1 : 0));
         if (asked)
-            QCOMPARE(m_services.importQuestions[0].fileName, fileName);
+            QCOMPARE(m_imports.asked[0].fileName, fileName);
         const ExperimentRecord& record = window->Record();
         QCOMPARE(record.sampleCount, samples);
         QCOMPARE(QString::fromStdString(ToUtf8(record.experimentName)), kind);
@@ -760,8 +762,8 @@ private slots:
             QCOMPARE(record.ballMass1, 3250);
             QCOMPARE(record.ballDiameter1, 1950);
             QCOMPARE(record.pendulumLength, 0); // not used by this kind
-            QVERIFY(std::abs(record.railAngle * 180 / std::numbers::pi - 12.5) < 1e-6);
-            QVERIFY(std::abs(record.disp1[1] - (fileName.endsWith(".txt") ? 0.12 : 0.105)) < 1e-9);
+            QVERIFY(NearNumber(record.railAngle * 180 / std::numbers::pi, 12.5, 1e-6));
+            QVERIFY(NearNumber(record.disp1[1], fileName.endsWith(".txt") ? 0.12 : 0.105, 1e-9));
         }
         if (samples == 40) {
             QCOMPARE(window->summaryLabel()->text(), QString::fromUtf8(kPendulumSummary));
@@ -777,12 +779,12 @@ private slots:
         const std::filesystem::path path = Dir() / "table.csv";
         std::ofstream(path, std::ios::binary) << "0,0.1\n0.01,0.12\n";
         auto window = ShowWindow();
-        m_services.importAnswers = {NewtonAnswer(), std::nullopt};
+        m_imports.answers = {NewtonAnswer(), std::nullopt};
         QVERIFY(DropFile(*window, path));
         QVERIFY(DropFile(*window, path));
-        QCOMPARE(m_services.importQuestions.size(), size_t(2));
-        QVERIFY(m_services.importQuestions[0].initial == ImportOptions{});
-        QVERIFY(m_services.importQuestions[1].initial == NewtonAnswer());
+        QCOMPARE(m_imports.asked.size(), size_t(2));
+        QVERIFY(m_imports.asked[0].initial == ImportOptions{});
+        QVERIFY(m_imports.asked[1].initial == NewtonAnswer());
         QCOMPARE(window->Record().sampleCount, 2);
     }
 
@@ -843,21 +845,20 @@ private slots:
         QCOMPARE(m_services.openedDocuments, std::vector<QUrl>{QUrl(kMakerUrl)});
     }
 
-    void handEditedRatioKeepsTheCanvasToTheWindow()
+    void handEditedRatioTakesTheDefault()
     {
-        // The stored ratio is taken as it is: the displacement pane is laid
-        // out 1000 times the chart area's height, but its canvas holds only
-        // what the window shows.
+        // A ratio that would lay the displacement pane out 1000 times the
+        // chart area's height, out of reach of its splitter, gives way to the
+        // default when the window lays out, and the default is written back.
         FillStartupSlots("单摆运动实验");
         m_profile.values[{kProfileSection, "fDistanceBottomScale"}] = 1000000;
+        m_profile.values[{kProfileSection, "fVelocityRightScale"}] = -5;
         auto window = ShowWindow();
-        const DistanceRichEdit* pane = window->distancePane();
-        QCOMPARE(Placed(pane).top(), 20);
-        QVERIFY(pane->height() > 500000);
-        // Redrawn for its final size once the window paints.
-        QTRY_COMPARE(pane->chartGeometry().clientRect.bottom, pane->height() - 2);
-        QCOMPARE(pane->canvasRect(), QRect(0, 0, 812, kClientHeight - 21));
-        QCOMPARE(pane->canvas().size(), pane->canvasRect().size());
+        QCOMPARE(Placed(window->distancePane()), ClientRect(10, 20, 824, 314));
+        QCOMPARE(Placed(window->velocityPane()), ClientRect(10, 318, 415, 612));
+        window.reset();
+        QCOMPARE(m_profile.ReadInt(kProfileSection, "fDistanceBottomScale", 0), 500);
+        QCOMPARE(m_profile.ReadInt(kProfileSection, "fVelocityRightScale", 0), 500);
     }
 
     void exitButtonEndsTheRun_data()
@@ -931,9 +932,18 @@ private:
         QTest::newRow("csv table")
             << QStringLiteral("table.csv")
             << QStringLiteral("t (s);x (cm)\n0;10\n0,01;10,5\n0,02;12\n") << 3 << QString();
+        // "%1" stands for the path in a message of one line.
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("folder:") << 0
+                                << QStringLiteral("不是文件: %1");
         QTest::newRow("refused csv")
             << QStringLiteral("table.csv") << QStringLiteral("t,x\n0,1\n0,2\n") << 0
             << QStringLiteral("数据文件遭到破坏,请重新下载!");
+        // "cut:N": a data file of 40 samples cut after its N-th sample line.
+        QTest::newRow("cut short")
+            << QStringLiteral("mine.txt") << QStringLiteral("cut:25") << 25
+            << QStringLiteral("数据文件不完整:应有 40 组采集数据,只读到 25 组,已载入这些数据");
+        QTest::newRow("header only") << QStringLiteral("mine.txt") << QStringLiteral("cut:0") << 0
+                                     << QStringLiteral("数据文件中没有可用的采集数据,无法打开");
     }
 
     // The file of the current namedFileCases() row, written as the row says.
@@ -946,9 +956,18 @@ private:
         const std::filesystem::path path = Dir() / "named" / fileName.toStdString();
         std::filesystem::create_directories(path.parent_path());
         // A plain table is taken with the defaults: 其他实验, no parameters.
-        m_services.importAnswers.push_back(ImportOptions{});
+        m_imports.answers.push_back(ImportOptions{});
         const QString stored = QStringLiteral("stored:");
-        if (contents.startsWith(stored)) {
+        if (contents == QStringLiteral("folder:")) {
+            std::filesystem::create_directory(path);
+        } else if (contents.startsWith(QStringLiteral("cut:"))) {
+            const std::string whole =
+                DataFileText("能量守恒定律实验", "木球", 40, "数据文件:mine.txt");
+            size_t end = 0;
+            for (int line = 0; line < 14 + contents.mid(4).toInt(); ++line)
+                end = whole.find('\n', end) + 1;
+            WriteStoredFile(path, whole.substr(0, end));
+        } else if (contents.startsWith(stored)) {
             WriteStoredFile(path, DataFileText("能量守恒定律实验", "木球", 40,
                                                contents.mid(stored.size()).toStdString()));
         } else {
@@ -967,8 +986,8 @@ private:
         if (samples != 3)
             return;
         QCOMPARE(ToUtf8(record.experimentName), std::string("其他实验"));
-        QVERIFY(std::abs(record.disp1[1] - 0.105) < 1e-9);
-        QVERIFY(std::abs(record.time[2] - 0.02) < 1e-9);
+        QVERIFY(NearNumber(record.disp1[1], 0.105, 1e-9));
+        QVERIFY(NearNumber(record.time[2], 0.02, 1e-9));
     }
 
     // No message when `text` is empty; otherwise exactly one, the fixed text
@@ -980,6 +999,10 @@ private:
             return;
         }
         QCOMPARE(m_services.messages.size(), size_t(1));
+        if (text.contains(QStringLiteral("%1"))) {
+            QCOMPARE(m_services.messages[0].text, text.arg(QString::fromStdString(path.string())));
+            return;
+        }
         const QStringList lines = m_services.messages[0].text.split(QLatin1Char('\n'));
         QVERIFY(lines.size() >= 2);
         QCOMPARE(lines[0], text);
@@ -1012,7 +1035,7 @@ private:
 
     MorvaneDlg::Environment Environment(const QString& makerUrl = {})
     {
-        return {m_services, m_profile, Dir(), makerUrl};
+        return {m_services, m_profile, Dir(), makerUrl, {}, {}, m_imports.Ask()};
     }
 
     void FillStartupSlots(const std::string& kind, const std::string& balls = "钢球",
@@ -1042,6 +1065,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingServices m_services;
+    testing::ImportQuestions m_imports;
     MemoryProfile m_profile;
 };
 

@@ -43,7 +43,9 @@ private slots:
         QTest::addColumn<int>("red");
         QTest::newRow("plain") << QByteArray("300") << 44;
         QTest::newRow("trailing text") << QByteArray("12abc") << 12;
-        QTest::newRow("no digits") << QByteArray("abc") << 0;
+        // Text is no number: the colour keeps its default.
+        QTest::newRow("no digits") << QByteArray("abc") << 255;
+        QTest::newRow("not a number") << QByteArray("nan") << 255;
         QTest::newRow("negative") << QByteArray("-1") << 255;
     }
 

@@ -1,3 +1,4 @@
+#include "PdfPageCount.h"
 #include "RecordingServices.h"
 #include "TestRecords.h"
 
@@ -58,11 +59,6 @@ public:
     {
         return recorded.GetOpenFileName(owner, filters, startDir);
     }
-    std::optional<ImportOptions> AskImportOptions(QWidget* owner, const QString& fileName,
-                                                  const ImportOptions& initial) override
-    {
-        return recorded.AskImportOptions(owner, fileName, initial);
-    }
     std::optional<QColor> PickColour(QWidget* owner, const QColor& initial) override
     {
         return recorded.PickColour(owner, initial);
@@ -83,16 +79,6 @@ public:
     std::deque<QString> pdfPaths;
     QStringList documentNames;
 };
-
-int PdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString content = QString::fromLatin1(file.readAll());
-    return static_cast<int>(
-        content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
 
 // The text of a PDF as a reader extracts it (pdftotext, from poppler-utils).
 QString PdfText(const QString& path)
@@ -368,8 +354,8 @@ private slots:
         QCOMPARE(services.recorded.printDialogs, 2);
         QCOMPARE(services.documentNames, (QStringList{QStringLiteral("printinformation"),
                                                       QStringLiteral("printinformation")}));
-        QCOMPARE(PdfPageCount(first), 1);
-        QCOMPARE(PdfPageCount(second), 1);
+        QCOMPARE(testing::PdfPageCount(first), 1);
+        QCOMPARE(testing::PdfPageCount(second), 1);
         QVERIFY(QFileInfo(first).size() > 10000);
         if (qEnvironmentVariableIsSet("QUENDRAL_KEEP_REPORT_PDF"))
             QFile::copy(first, qEnvironmentVariable("QUENDRAL_KEEP_REPORT_PDF"));
@@ -402,7 +388,7 @@ private slots:
         QVERIFY(services.recorded.messages.empty());
         const QString saved = dir.filePath(QStringLiteral("报告.pdf"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("报告.pdf")});
-        QCOMPARE(PdfPageCount(saved), 1);
+        QCOMPARE(testing::PdfPageCount(saved), 1);
         // Every character as the record has it: no Kangxi radical (U+2F00 一
         // for U+4E00 一) from a font that draws both with one glyph.
         const QString text = PdfText(saved);

@@ -41,13 +41,6 @@ public:
         return Next(openPaths);
     }
 
-    std::optional<ImportOptions> AskImportOptions(QWidget*, const QString& fileName,
-                                                  const ImportOptions& initial) override
-    {
-        importQuestions.push_back({fileName, initial});
-        return Next(importAnswers);
-    }
-
     std::optional<QColor> PickColour(QWidget*, const QColor& initial) override
     {
         colourRequests.push_back(initial);
@@ -74,11 +67,6 @@ public:
         QString startDir;
     };
     std::vector<OpenRequest> openRequests;
-    struct ImportQuestion {
-        QString fileName;
-        ImportOptions initial;
-    };
-    std::vector<ImportQuestion> importQuestions;
     std::vector<QColor> colourRequests;
     int printDialogs = 0;
     std::vector<QUrl> openedDocuments;
@@ -86,7 +74,6 @@ public:
     // What to answer, in order.
     std::deque<std::optional<QString>> savePaths;
     std::deque<std::optional<QString>> openPaths;
-    std::deque<std::optional<ImportOptions>> importAnswers;
     std::deque<std::optional<QColor>> colours;
     std::deque<bool> printAnswers;
 

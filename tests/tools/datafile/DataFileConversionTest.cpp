@@ -4,12 +4,16 @@
 #include "data/DataFile.h"
 #include "data/ExperimentKind.h"
 #include "data/ExperimentLoad.h"
-#include "data/FilePath.h"
 #include "data/GbkText.h"
+#include "files/FilePath.h"
 
 #include "table/LowestOrigin.h"
 
 #include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -62,11 +66,11 @@ TEST_F(DataFileConversionTest, DecodeAndEncodeAreInverse)
         const fs::path dir = m_dir / PathFromUtf8(folder);
         fs::create_directories(dir);
         WriteBytes(dir / "stored.txt", Scrambled(m_plain));
-        ASSERT_EQ(ConvertDataFile(Conversion::Decode, dir / "stored.txt", dir / "plain.txt"),
+        ASSERT_EQ(ConvertDataFile(Conversion::Decode, dir / "stored.txt", dir / "plain.txt").result,
                   ConversionResult::Done);
         EXPECT_EQ(ReadBytes(dir / "plain.txt"), m_plain);
 
-        ASSERT_EQ(ConvertDataFile(Conversion::Encode, dir / "plain.txt", dir / "again.txt"),
+        ASSERT_EQ(ConvertDataFile(Conversion::Encode, dir / "plain.txt", dir / "again.txt").result,
                   ConversionResult::Done);
         EXPECT_EQ(ReadBytes(dir / "again.txt"), ReadBytes(dir / "stored.txt"));
 
@@ -81,7 +85,7 @@ TEST_F(DataFileConversionTest, DecodeAndEncodeAreInverse)
 TEST_F(DataFileConversionTest, ConvertsInPlace)
 {
     WriteBytes(m_dir / "file.txt", Scrambled(m_plain));
-    ASSERT_EQ(ConvertDataFile(Conversion::Decode, m_dir / "file.txt", m_dir / "file.txt"),
+    ASSERT_EQ(ConvertDataFile(Conversion::Decode, m_dir / "file.txt", m_dir / "file.txt").result,
               ConversionResult::Done);
     EXPECT_EQ(ReadBytes(m_dir / "file.txt"), m_plain);
 }
@@ -114,7 +118,7 @@ TEST_F(DataFileConversionTest, RefusesInputsInTheWrongFormAndWritesNothing)
         fs::remove(m_dir / "in.txt");
         if (c.input)
             WriteBytes(m_dir / "in.txt", *c.input);
-        EXPECT_EQ(ConvertDataFile(c.conversion, m_dir / "in.txt", c.output), c.expected);
+        EXPECT_EQ(ConvertDataFile(c.conversion, m_dir / "in.txt", c.output).result, c.expected);
         EXPECT_FALSE(fs::exists(c.output));
         if (c.input) {
             EXPECT_EQ(ReadBytes(m_dir / "in.txt"), *c.input);
@@ -178,6 +182,45 @@ TEST_F(DataFileConversionTest, ImportRefusalsWriteNothing)
         EXPECT_FALSE(fs::exists(m_dir / "out.txt"));
     }
 }
+
+#ifdef __linux__
+// Inputs that are no regular file, or larger than any recording, are refused
+// before a byte is read: a folder, a pipe and an endless device never end a
+// read, and a huge file would only exhaust memory. Nothing is written.
+TEST_F(DataFileConversionTest, InputsThatAreNoFileOrTooLargeAreRefusedUnread)
+{
+    fs::create_directory(m_dir / "folder");
+    ASSERT_EQ(mkfifo((m_dir / "pipe").c_str(), 0600), 0);
+    {
+        std::ofstream large(m_dir / "large.csv", std::ios::binary);
+    }
+    fs::resize_file(m_dir / "large.csv", (std::uintmax_t{1} << 30) + 1); // sparse
+    const struct {
+        const char* name;
+        fs::path input;
+        FileReadStatus read;
+    } cases[] = {
+        {"folder", m_dir / "folder", FileReadStatus::NotAFile},
+        {"pipe", m_dir / "pipe", FileReadStatus::NotAFile},
+        {"endless device", "/dev/zero", FileReadStatus::NotAFile},
+        {"over 1 GiB", m_dir / "large.csv", FileReadStatus::TooLarge},
+        {"missing", m_dir / "absent.csv", FileReadStatus::Missing},
+    };
+    const fs::path output = m_dir / "out.txt";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Conversion conversion : {Conversion::Decode, Conversion::Encode}) {
+            const ConversionOutcome outcome = ConvertDataFile(conversion, c.input, output);
+            EXPECT_EQ(outcome.result, ConversionResult::Unreadable);
+            EXPECT_EQ(outcome.read, c.read);
+        }
+        const ImportOutcome imported = ImportCsvFile(c.input, {}, output);
+        EXPECT_EQ(imported.result, ConversionResult::Unreadable);
+        EXPECT_EQ(imported.read, c.read);
+        EXPECT_FALSE(fs::exists(output));
+    }
+}
+#endif
 
 TEST(ImportArguments, OptionsAndPaths)
 {

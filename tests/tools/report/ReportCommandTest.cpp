@@ -1,3 +1,4 @@
+#include "PdfPageCount.h"
 #include "data/GbkText.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 
 namespace quendral {
 namespace {
+
+using testing::PdfPageCount;
 
 struct Run {
     int exitCode = -1;
@@ -31,16 +34,6 @@ Run RunCommand(const QStringList& arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-int PdfPageCount(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QString content = QString::fromLatin1(file.readAll());
-    return static_cast<int>(
-        content.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
-}
-
 QStringList CsvLines(const QString& path)
 {
     QFile file(path);
@@ -52,6 +45,12 @@ QStringList CsvLines(const QString& path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList BundledFiles()
@@ -76,10 +75,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString damaged = dir.filePath(QStringLiteral("损坏.txt"));
-        QFile file(damaged);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a data file\r\n");
-        file.close();
+        QVERIFY(WriteFile(damaged, "not a data file\r\n"));
         QStringList files = BundledFiles();
         files.insert(5, damaged);
         const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
@@ -103,6 +99,134 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("class.csv"), QStringLiteral("class.pdf"),
                               QStringLiteral("损坏.txt")}));
+    }
+
+    // A plain table opens as the window opens it, with the import options
+    // given; a data file among the tables needs none.
+    void plainTableTakesTheImportOptions()
+    {
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("fall.csv"));
+        QByteArray rows = "t(s),h(cm)\n";
+        for (int i = 0; i < 20; ++i)
+            rows += QByteArray::number(i * 0.01) + ',' +
+                    QByteArray::number(490.0 * i * 0.01 * i * 0.01) + '\n';
+        QVERIFY(WriteFile(table, rows));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const QString csv = dir.filePath(QStringLiteral("out.csv"));
+
+        const Run run = RunCommand({QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv,
+                                    QStringLiteral("--kind"), QStringLiteral("自由落体运动实验"),
+                                    QStringLiteral("--mass=12.5"), table, BundledFiles()[0]});
+
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(PdfPageCount(pdf), 2);
+        const QStringList lines = CsvLines(csv);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[1].startsWith(QStringLiteral("fall.csv,")), qPrintable(lines[1]));
+        QVERIFY2(lines[1].contains(QStringLiteral("自由落体运动实验")), qPrintable(lines[1]));
+    }
+
+    // Inputs that are no file or too large are named for what they are, and
+    // never read: a device or a pipe would never end.
+    void badInputsAreNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("不是文件: %1");
+        QTest::newRow("pipe") << QStringLiteral("pipe") << QStringLiteral("不是文件: %1");
+        QTest::newRow("endless device")
+            << QStringLiteral("/dev/zero") << QStringLiteral("不是文件: %1");
+        QTest::newRow("over 1 GiB")
+            << QStringLiteral("large") << QStringLiteral("文件过大(超过 1024 MB): %1");
+        QTest::newRow("bad option")
+            << QStringLiteral("option") << QStringLiteral("选项 --mass 的取值不是数: heavy");
+    }
+    void badInputsAreNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString input = dir.filePath(kind);
+        QStringList extra;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {input}), 0);
+        } else if (kind == QLatin1String("large")) {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize((qint64(1) << 30) + 1)); // sparse: no disk used
+        } else if (kind == QLatin1String("option")) {
+            input = BundledFiles()[0];
+            extra = {QStringLiteral("--mass"), QStringLiteral("heavy")};
+        } else {
+            input = kind;
+        }
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const Run run =
+            RunCommand(QStringList{QStringLiteral("-o"), pdf} + extra + QStringList{input});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(message.contains(QStringLiteral("%1")) ? message.arg(input)
+                                                                            : message),
+                 qPrintable(run.errors));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The PDF and the summary are replaced together: when the summary cannot
+    // be written, the earlier PDF stays as it was.
+    void outputsAreReplacedTogether()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QVERIFY(WriteFile(pdf, "earlier"));
+        QFile earlier(pdf);
+        const QString csv = dir.filePath(QStringLiteral("missing/out.csv"));
+
+        const Run run = RunCommand(
+            {QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv, BundledFiles()[0]});
+
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(QStringLiteral("写文件%1失败！").arg(csv)),
+                 qPrintable(run.errors));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.pdf")});
+    }
+
+    // A file cut to half its bytes still makes its page, and the run says
+    // how many samples it held of those declared, with exit code 2; a
+    // header without samples makes no page.
+    void incompleteFilesAreSaid()
+    {
+        QTemporaryDir dir;
+        QFile bundled(BundledFiles()[0]);
+        QVERIFY(bundled.open(QIODevice::ReadOnly));
+        const QByteArray whole = bundled.readAll();
+        const QString half = dir.filePath(QStringLiteral("half.txt"));
+        QVERIFY(WriteFile(half, whole.left(whole.size() / 2)));
+        const QString fragment = dir.filePath(QStringLiteral("fragment.txt"));
+        QVERIFY(WriteFile(fragment, whole.left(100)));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+
+        Run run = RunCommand({QStringLiteral("-o"), pdf, half});
+        QCOMPARE(run.exitCode, 2);
+        const QRegularExpression line(
+            QRegularExpression::escape(half) +
+            QStringLiteral(
+                ": 数据文件不完整:应有 (\\d+) 组采集数据,只读到 (\\d+) 组,已载入这些数据\n"));
+        const QRegularExpressionMatch said = line.match(run.errors);
+        QVERIFY2(said.hasMatch(), qPrintable(run.errors));
+        const int declared = said.captured(1).toInt();
+        const int held = said.captured(2).toInt();
+        QVERIFY2(held > 0 && held < declared, qPrintable(said.captured()));
+        QCOMPARE(PdfPageCount(pdf), 1);
+
+        run = RunCommand({QStringLiteral("-o"), pdf, fragment});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(fragment +
+                                     QStringLiteral(": 数据文件中没有可用的采集数据,无法打开")),
+                 qPrintable(run.errors));
     }
 
     void exitCodes_data()

@@ -1,4 +1,4 @@
-#include "data/LargeBuffer.h"
+#include "LargeBuffer.h"
 
 #include <cstdlib>
 #include <new>
@@ -12,7 +12,7 @@ namespace {
 
 #ifdef __linux__
 // Below this a buffer is not worth a large page of its own.
-constexpr std::size_t kLargeFrom = std::size_t{4} << 20;
+constexpr std::size_t kLargeFrom = std::size_t{2} << 20;
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 #endif
 
@@ -21,18 +21,18 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 void LargeBufferFree::operator()(void* memory) const
 {
 #ifdef __linux__
-    if (bytes >= kLargeFrom) {
-        munmap(memory, bytes);
+    if (mapped != 0) {
+        munmap(memory, mapped);
         return;
     }
 #endif
     ::operator delete(memory);
 }
 
-std::unique_ptr<void, LargeBufferFree> AllocateLarge(std::size_t bytes)
+LargeBuffer::LargeBuffer(std::size_t bytes) : m_size(bytes)
 {
     if (bytes == 0)
-        return {nullptr, LargeBufferFree{0}};
+        return;
 #ifdef __linux__
     if (bytes >= kLargeFrom) {
         const std::size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
@@ -42,10 +42,11 @@ std::unique_ptr<void, LargeBufferFree> AllocateLarge(std::size_t bytes)
             throw std::bad_alloc();
         // Only advice: without transparent large pages the buffer is as any.
         madvise(memory, rounded, MADV_HUGEPAGE);
-        return {memory, LargeBufferFree{rounded}};
+        m_memory = std::unique_ptr<void, LargeBufferFree>(memory, LargeBufferFree{rounded});
+        return;
     }
 #endif
-    return {::operator new(bytes), LargeBufferFree{bytes}};
+    m_memory = std::unique_ptr<void, LargeBufferFree>(::operator new(bytes), LargeBufferFree{0});
 }
 
 } // namespace quendral

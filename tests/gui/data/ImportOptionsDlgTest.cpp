@@ -1,4 +1,4 @@
-#include "platform/ImportOptionsDlg.h"
+#include "data/ImportOptionsDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

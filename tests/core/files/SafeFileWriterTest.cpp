@@ -1,9 +1,10 @@
-#include "table/SafeFileWriter.h"
+#include "files/SafeFileWriter.h"
 #include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -210,6 +211,86 @@ TEST_F(SaveFileWhole_, FailedWriteKeepsTheEarlierFile)
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(Read(path), "earlier content");
     EXPECT_EQ(Entries(), Names{"kept.csv"});
+}
+
+// A writer killed half-way leaves its temporary file; the next write to the
+// same target removes it once it is older than a minute and no running
+// writer holds it, and never touches one that is young or held.
+TEST_F(SaveFileWhole_, LeftoverTemporariesOfKilledWritersAreRemovedLater)
+{
+    const struct {
+        const char* name;
+        bool writerAlive;
+        int ageSeconds;
+        bool removed;
+    } cases[] = {
+        {"killed writer, two minutes old", false, 120, true},
+        {"killed writer, ten seconds old", false, 10, false},
+        {"running writer, two minutes old", true, 120, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = Write("data.txt", "earlier");
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(ready[0]);
+            SaveFileWhole(path, [&](const ByteSink& sink) {
+                sink(std::string(1 << 16, 'w'));
+                const char byte = 1;
+                (void)!write(ready[1], &byte, 1);
+                for (;;)
+                    pause();
+                return true;
+            });
+            _exit(0);
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        if (!c.writerAlive) {
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+        }
+        Names entries = Entries();
+        ASSERT_EQ(entries.size(), 2u);
+        const std::string leftover = entries[0] == "data.txt" ? entries[1] : entries[0];
+        EXPECT_TRUE(leftover.starts_with("data.txt.quendral-") && leftover.ends_with(".tmp"))
+            << leftover;
+        fs::last_write_time(m_dir / leftover,
+                            fs::file_time_type::clock::now() - std::chrono::seconds(c.ageSeconds));
+
+        EXPECT_TRUE(SaveFileWhole(path, "later"));
+
+        EXPECT_EQ(Read(path), "later");
+        EXPECT_EQ(fs::exists(m_dir / leftover), !c.removed);
+        if (c.writerAlive) {
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+        }
+        fs::remove(m_dir / leftover);
+    }
+}
+
+// Only the target's own temporaries go: another file's, or a file that merely
+// looks alike, stays.
+TEST_F(SaveFileWhole_, OtherFilesAreNeverTakenForLeftovers)
+{
+    const Names others = {"data.txt.quendral-12345g.tmp", "data.txt.quendral-123456.tmp.keep",
+                          "other.txt.quendral-123456.tmp", "xdata.txt.quendral-123456.tmp"};
+    for (const std::string& name : others) {
+        Write(name, "x");
+        fs::last_write_time(m_dir / name,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(5));
+    }
+    ASSERT_TRUE(SaveFileWhole(m_dir / "data.txt", "new"));
+    Names expected = others;
+    expected.push_back("data.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
 }
 #endif
 

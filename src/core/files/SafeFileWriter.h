@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quendral {
 
@@ -25,6 +28,12 @@ namespace quendral {
 /// directory, a directory, a read-only file) or when any write, flush, close
 /// or rename fails (a full disk); the target is then untouched, save for a
 /// device, and no temporary file is left behind.
+///
+/// The temporary file is named after the target: "NAME.quendral-XXXXXX.tmp"
+/// (six hexadecimal digits) in the target's folder, and the writer holds a
+/// lock on it until it is renamed. A writer that is killed leaves it behind;
+/// the next write to the same target removes any such file older than a
+/// minute that no running writer holds.
 bool SaveFileWhole(const std::filesystem::path& target, std::string_view bytes);
 
 /// Takes the bytes of a file piece by piece, in order; false when they could
@@ -39,5 +48,19 @@ using ByteSource = std::function<bool(const ByteSink& sink)>;
 /// The same as above for content made while it is written, so that a long
 /// file never has to be held in memory whole.
 bool SaveFileWhole(const std::filesystem::path& target, const ByteSource& source);
+
+/// A file for SaveFilesWhole(): where it goes and what it holds.
+struct FileToSave {
+    std::filesystem::path target;
+    ByteSource source;
+};
+
+/// Saves several files as SaveFileWhole() does, so that no target is replaced
+/// before every new content is complete: all are written to their temporary
+/// files first, and renamed into place only when all have been written. The
+/// index of the first file that could not be written (then no file was
+/// replaced if it failed while being written, only the ones before it if its
+/// rename failed); nothing when all were saved.
+std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files);
 
 } // namespace quendral

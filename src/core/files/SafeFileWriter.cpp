@@ -1,0 +1,303 @@
+#include "SafeFileWriter.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace quendral {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A few tries are plenty: a clash needs another file with the same random name.
+constexpr int kTemporaryNameTries = 16;
+
+// A temporary file is the target's name, this marker, six hexadecimal digits
+// and ".tmp": "table.csv.quendral-3fa9c1.tmp".
+constexpr std::string_view kTemporaryMarker = ".quendral-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kTemporaryDigits = 6;
+
+// A temporary this old whose writer is gone was left by a writer that was
+// killed or lost its machine; a live writer's file is younger or locked.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
+
+std::FILE* Open(const fs::path& path, const char* mode)
+{
+#ifdef _WIN32
+    const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wideMode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+bool SyncToDisk(std::FILE* file)
+{
+#ifdef _WIN32
+    return _commit(_fileno(file)) == 0;
+#else
+    // A device such as a terminal or /dev/null cannot be synced; that is no failure.
+    return fsync(fileno(file)) == 0 || errno == EINVAL || errno == ENOTSUP;
+#endif
+}
+
+// Writes, flushes, syncs and closes; the file is closed whatever happens.
+bool WriteAndClose(std::FILE* file, const ByteSource& source)
+{
+    bool ok = source([file](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+    });
+    ok = ok && std::fflush(file) == 0;
+    ok = ok && SyncToDisk(file);
+    const bool closed = std::fclose(file) == 0;
+    return ok && closed;
+}
+
+// Whether `name` is that of a temporary file of the target named `target`.
+bool IsTemporaryOf(const std::string& name, const std::string& target)
+{
+    const std::size_t length =
+        target.size() + kTemporaryMarker.size() + kTemporaryDigits + kTemporaryEnd.size();
+    if (name.size() != length || !name.starts_with(target) || !name.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view rest = std::string_view(name).substr(target.size());
+    if (!rest.starts_with(kTemporaryMarker))
+        return false;
+    const std::string_view digits = rest.substr(kTemporaryMarker.size(), kTemporaryDigits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// A running writer holds a lock on its temporary file until the file has
+// been renamed into place; the system drops the lock when the writer dies,
+// however it dies. (On Windows an open file cannot be removed, so the open
+// file is the hold.)
+class TemporaryHold {
+public:
+    explicit TemporaryHold(const fs::path& temporary)
+    {
+#ifndef _WIN32
+        m_fd = open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (m_fd >= 0)
+            flock(m_fd, LOCK_EX | LOCK_NB);
+#else
+        (void)temporary;
+#endif
+    }
+    ~TemporaryHold()
+    {
+#ifndef _WIN32
+        if (m_fd >= 0)
+            close(m_fd);
+#endif
+    }
+    TemporaryHold(const TemporaryHold&) = delete;
+    TemporaryHold& operator=(const TemporaryHold&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+// Removes `path` unless a running writer holds it.
+void RemoveIfNotHeld(const fs::path& path)
+{
+    std::error_code ignored;
+#ifndef _WIN32
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        fs::remove(path, ignored);
+    close(fd);
+#else
+    fs::remove(path, ignored);
+#endif
+}
+
+// Removes what earlier writes of `target` left behind when they were killed:
+// temporary files older than kLeftoverAge that no running writer holds.
+void RemoveLeftoverTemporaries(const fs::path& target)
+{
+    const std::string name = target.filename().string();
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!IsTemporaryOf(entry->path().filename().string(), name))
+            continue;
+        std::error_code ignored;
+        if (!entry->is_regular_file(ignored))
+            continue;
+        const auto written = entry->last_write_time(ignored);
+        if (!ignored && now - written > kLeftoverAge)
+            RemoveIfNotHeld(entry->path());
+    }
+}
+
+// Creates a new file beside `target` that did not exist before ("x": fail if
+// it does), so that no other file is ever truncated by mistake.
+std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary)
+{
+    std::random_device seed;
+    std::mt19937 generator(seed());
+    std::uniform_int_distribution<unsigned> digits(0, 0xFFFFFF);
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "%06x", digits(generator));
+        temporary = target;
+        temporary += std::string(kTemporaryMarker) + suffix + std::string(kTemporaryEnd);
+        if (std::FILE* file = Open(temporary, "wbx"))
+            return file;
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+// The folder will not take a new file (no write permission on it) while the
+// target itself may still be writable.
+bool FolderRefused(const std::error_code& error)
+{
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+}
+
+bool WriteInPlace(const fs::path& destination, const ByteSource& source)
+{
+    std::FILE* file = Open(destination, "wb");
+    return file != nullptr && WriteAndClose(file, source);
+}
+
+// One file being replaced: written first to its temporary file, renamed into
+// place only when asked to; a temporary not renamed is removed when it goes.
+class Replacement {
+public:
+    Replacement() = default;
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement()
+    {
+        if (!m_temporary.empty()) {
+            std::error_code ignored;
+            fs::remove(m_temporary, ignored);
+        }
+    }
+
+    // Writes the new content where it waits for Commit(): beside the target,
+    // or nowhere yet when the target can only be written in place (a device,
+    // or a folder that refuses new files). False when the target cannot be
+    // written at all; nothing is changed then.
+    bool Prepare(const fs::path& target, const ByteSource& source)
+    {
+        if (!target.has_filename())
+            return false;
+        std::error_code error;
+        m_destination = target;
+        if (fs::is_symlink(target, error)) {
+            m_destination = fs::weakly_canonical(target, error);
+            if (error)
+                return false;
+        }
+
+        const fs::file_status status = fs::status(m_destination, error);
+        m_exists = fs::exists(status);
+        if (m_exists && !fs::is_regular_file(status)) {
+            // A device or pipe cannot be replaced; write to it as it is.
+            m_inPlace = true;
+            return true;
+        }
+        if (m_exists) {
+            // The rename would replace even a read-only file; a file the user
+            // cannot write to must stay as it is, as if it were opened directly.
+            std::FILE* probe = Open(m_destination, "r+b");
+            if (probe == nullptr)
+                return false;
+            std::fclose(probe);
+        }
+
+        RemoveLeftoverTemporaries(m_destination);
+        fs::path temporary;
+        std::FILE* file = CreateTemporary(m_destination, temporary);
+        if (file == nullptr) {
+            // A folder that refuses new files may still hold a file we can
+            // write: then the file is rewritten where it is, which is not
+            // atomic but is all the folder allows.
+            const std::error_code refusal(errno, std::generic_category());
+            m_inPlace = m_exists && FolderRefused(refusal);
+            return m_inPlace;
+        }
+        m_temporary = temporary;
+        m_hold.emplace(m_temporary);
+        // The replacement takes the old file's permissions before it holds any
+        // data, so that a private file is never readable by others meanwhile.
+        if (m_exists)
+            fs::permissions(m_temporary, status.permissions(), fs::perm_options::replace, error);
+        return WriteAndClose(file, source);
+    }
+
+    // Puts the new content in place; `source` gives it again for a write in
+    // place.
+    bool Commit(const ByteSource& source)
+    {
+        if (m_inPlace)
+            return WriteInPlace(m_destination, source);
+        std::error_code error;
+        fs::rename(m_temporary, m_destination, error);
+        if (!error) {
+            m_temporary.clear();
+            return true;
+        }
+        // In a folder with the sticky bit only a file's owner may replace it,
+        // though others may be allowed to write it.
+        return m_exists && FolderRefused(error) && WriteInPlace(m_destination, source);
+    }
+
+private:
+    fs::path m_destination;
+    fs::path m_temporary;
+    std::optional<TemporaryHold> m_hold;
+    bool m_exists = false;
+    bool m_inPlace = false;
+};
+
+} // namespace
+
+bool SaveFileWhole(const fs::path& target, std::string_view bytes)
+{
+    return SaveFileWhole(target, [bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+bool SaveFileWhole(const fs::path& target, const ByteSource& source)
+{
+    Replacement replacement;
+    return replacement.Prepare(target, source) && replacement.Commit(source);
+}
+
+std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files)
+{
+    std::vector<Replacement> replacements(files.size());
+    for (std::size_t k = 0; k < files.size(); ++k)
+        if (!replacements[k].Prepare(files[k].target, files[k].source))
+            return k;
+    for (std::size_t k = 0; k < files.size(); ++k)
+        if (!replacements[k].Commit(files[k].source))
+            return k;
+    return std::nullopt;
+}
+
+} // namespace quendral

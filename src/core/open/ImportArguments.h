@@ -1,0 +1,29 @@
+#pragma once
+
+#include "table/CsvImport.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quendral {
+
+/// Command-line arguments with the import options taken out.
+struct ImportArguments {
+    ImportOptions options;
+    /// Every other argument, in the order given.
+    std::vector<std::string> rest;
+};
+
+/// Takes the import options out of command-line arguments (UTF-8): "--kind
+/// NAME" (one of the nine experiment names), "--mass G", "--diameter MM",
+/// "--mass2 G", "--diameter2 MM", "--length MM" and "--angle DEG", each also
+/// as "--name=value". Any other argument, an unknown option too, is left in
+/// `rest` for the command to read. A text saying what is wrong when an
+/// import option has no value or a value that does not fit.
+std::variant<ImportArguments, std::string> TakeImportOptions(const std::vector<std::string>& args);
+
+/// The lines of a usage text that describe the import options.
+const char* ImportOptionsUsage();
+
+} // namespace quendral

@@ -1,0 +1,127 @@
+#include "OpenFile.h"
+
+#include "data/DataFile.h"
+#include "data/LoadMessages.h"
+#include "files/WholeFile.h"
+#include "table/CsvLoad.h"
+
+#include <utility>
+#include <variant>
+
+namespace quendral {
+namespace {
+
+OpenResult Failed(OpenStatus status, const std::filesystem::path& path, FileKind kind,
+                  ImportRefusal refusal = {})
+{
+    OpenResult result;
+    result.status = status;
+    result.path = path;
+    result.kind = kind;
+    result.refusal = std::move(refusal);
+    return result;
+}
+
+OpenResult FromLoad(LoadResult loaded, const std::filesystem::path& path, FileKind kind)
+{
+    switch (loaded.status) {
+    case LoadStatus::Loaded:
+        break;
+    case LoadStatus::Missing:
+        return Failed(OpenStatus::Missing, path, kind);
+    case LoadStatus::NotAccepted:
+        return Failed(OpenStatus::Damaged, path, kind);
+    case LoadStatus::NoSamples:
+        return Failed(OpenStatus::NoSamples, path, kind);
+    }
+    OpenResult result = Failed(OpenStatus::Loaded, path, kind);
+    result.experiment = std::move(loaded.experiment);
+    result.notice = std::move(loaded.notice);
+    result.declaredSamples = loaded.declaredSamples;
+    return result;
+}
+
+OpenResult FromImport(std::variant<LoadResult, ImportRefusal> loaded,
+                      const std::filesystem::path& path, FileKind kind)
+{
+    if (auto* refusal = std::get_if<ImportRefusal>(&loaded))
+        return Failed(OpenStatus::Refused, path, kind, std::move(*refusal));
+    return FromLoad(std::move(std::get<LoadResult>(loaded)), path, kind);
+}
+
+OpenStatus OpenStatusOf(FileReadStatus status)
+{
+    switch (status) {
+    case FileReadStatus::Read:
+        return OpenStatus::Loaded;
+    case FileReadStatus::Missing:
+        return OpenStatus::Missing;
+    case FileReadStatus::Unreadable:
+        return OpenStatus::Unreadable;
+    case FileReadStatus::NotAFile:
+        return OpenStatus::NotAFile;
+    case FileReadStatus::TooLarge:
+        return OpenStatus::TooLarge;
+    }
+    return OpenStatus::Unreadable;
+}
+
+} // namespace
+
+std::string OpenFailureText(const OpenResult& result)
+{
+    switch (result.status) {
+    case OpenStatus::Loaded:
+        return {};
+    case OpenStatus::Missing:
+        return std::string(kMissingDataFileText);
+    case OpenStatus::Damaged:
+        return std::string(kDamagedDataFileText);
+    case OpenStatus::Refused:
+        return std::string(kDamagedDataFileText) + ' ' + RefusalText(result.refusal);
+    case OpenStatus::NoSamples:
+        return std::string(kNoSamplesText);
+    case OpenStatus::Cancelled:
+        return "已取消";
+    case OpenStatus::Unreadable:
+    case OpenStatus::NotAFile:
+    case OpenStatus::TooLarge:
+        return FileReadText(result.read, result.path);
+    }
+    return {};
+}
+
+OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
+                              const AskImportOptions& ask)
+{
+    WholeFile file = ReadWholeFile(path);
+    if (!file.ok()) {
+        OpenResult result = Failed(OpenStatusOf(file.status), path, FileKind::PlainTable);
+        result.read = file.status;
+        return result;
+    }
+
+    if (StartsAsStoredDataFile(file.bytes())) {
+        return FromLoad(LoadExperimentLines(DataLines::FromStored(std::move(file)), previous), path,
+                        FileKind::StoredDataFile);
+    }
+    const std::string_view bytes = file.bytes();
+    if (DetectCsvLayout(bytes) == CsvLayout::RawDataExport) {
+        return FromImport(LoadCsvExperiment(bytes, {}, path, previous), path,
+                          FileKind::RawDataExport);
+    }
+
+    // Asked only about a table that reads: a file that is no table at all is
+    // refused at once, whatever the experiment.
+    auto table = ImportCsv(bytes, {});
+    if (auto* refusal = std::get_if<ImportRefusal>(&table))
+        return Failed(OpenStatus::Refused, path, FileKind::PlainTable, std::move(*refusal));
+    const std::optional<ImportOptions> answer =
+        ask(PlainTableFile{path, std::get<ExperimentRecord>(table)});
+    if (!answer)
+        return Failed(OpenStatus::Cancelled, path, FileKind::PlainTable);
+    return FromImport(LoadCsvExperiment(bytes, KeepUsedParameters(*answer), path, previous), path,
+                      FileKind::PlainTable);
+}
+
+} // namespace quendral

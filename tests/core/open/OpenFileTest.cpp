@@ -1,0 +1,256 @@
+#include "open/OpenFile.h"
+#include "ScratchDir.h"
+#include "TestRecords.h"
+#include "analysis/FitTexts.h"
+#include "charts/RecordingSurface.h"
+#include "data/DataFile.h"
+#include "data/ExperimentKind.h"
+#include "report/ReportContent.h"
+#include "table/RawDataExport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace quendral {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFall = "自由落体运动实验";
+
+std::string RawExport(int samples = 12)
+{
+    return FormatRawDataFile(
+        testing::MakeRecord(kFall, samples, 0.01, [](double t) { return t * t; }),
+        GbkText::FromUtf8("fall.txt"));
+}
+
+std::string Stored()
+{
+    std::string bytes = RawExport();
+    ScrambleBytes(bytes);
+    return bytes;
+}
+
+const std::string kTable = "时间(s),位移(cm)\n0,10\n0.1,12\n0.2,15\n0.3,19\n";
+
+ImportOptions NewtonAnswer()
+{
+    ImportOptions answer;
+    answer.kind = ExperimentKind::NewtonSecondLaw;
+    answer.massGrams1 = 64;
+    answer.lengthMm = 500; // a pendulum's length, which Newton's law does not use
+    return answer;
+}
+
+class OpenExperimentFile_ : public ::testing::Test {
+protected:
+    fs::path Write(const std::string& name, const std::string& bytes)
+    {
+        return m_scratch.Write(name, bytes);
+    }
+
+    testing::ScratchDir m_scratch{"quendral-open"};
+    const fs::path m_dir = m_scratch.path();
+};
+
+// What the bytes hold decides, never the name; a plain table alone is asked
+// about, and only once it has been read without a fault.
+TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
+{
+    fs::create_directory(m_dir / "folder");
+    const struct {
+        const char* name;
+        fs::path path;
+        std::optional<ImportOptions> answer;
+        OpenStatus status;
+        FileKind kind;
+        bool asked;
+        std::size_t refusedLine;
+        int samples;
+    } cases[] = {
+        {"stored data file",
+         Write("VelocityData01.txt", Stored()),
+         {},
+         OpenStatus::Loaded,
+         FileKind::StoredDataFile,
+         false,
+         0,
+         12},
+        {"data file named .csv",
+         Write("stored.csv", Stored()),
+         {},
+         OpenStatus::Loaded,
+         FileKind::StoredDataFile,
+         false,
+         0,
+         12},
+        {"missing",
+         m_dir / "absent.txt",
+         {},
+         OpenStatus::Missing,
+         FileKind::PlainTable,
+         false,
+         0,
+         0},
+        {"folder", m_dir / "folder", {}, OpenStatus::NotAFile, FileKind::PlainTable, false, 0, 0},
+        {"damaged: neither data file nor table",
+         Write("noise.txt", std::string("\x01\x02\xff", 3)),
+         {},
+         OpenStatus::Refused,
+         FileKind::PlainTable,
+         false,
+         0,
+         0},
+        {"raw-data export",
+         Write("export.csv", RawExport()),
+         {},
+         OpenStatus::Loaded,
+         FileKind::RawDataExport,
+         false,
+         0,
+         12},
+        {"plain table answered", Write("table.csv", kTable), NewtonAnswer(), OpenStatus::Loaded,
+         FileKind::PlainTable, true, 0, 4},
+        {"table named .txt", Write("table.txt", kTable), NewtonAnswer(), OpenStatus::Loaded,
+         FileKind::PlainTable, true, 0, 4},
+        {"plain table cancelled", Write("cancel.csv", kTable), std::nullopt, OpenStatus::Cancelled,
+         FileKind::PlainTable, true, 0, 0},
+        {"refused: time goes back", Write("back.csv", "t(s),x(m)\n0,1\n0.2,2\n0.1,3\n"),
+         NewtonAnswer(), OpenStatus::Refused, FileKind::PlainTable, false, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int asked = 0;
+        const OpenResult result = OpenExperimentFile(c.path, {}, [&](const PlainTableFile& table) {
+            ++asked;
+            EXPECT_EQ(table.path, c.path);
+            EXPECT_EQ(table.samples.sampleCount, 4);
+            return c.answer;
+        });
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.path, c.path);
+        EXPECT_EQ(asked, c.asked ? 1 : 0);
+        if (c.status == OpenStatus::Refused) {
+            EXPECT_EQ(result.refusal.line, c.refusedLine);
+            EXPECT_FALSE(result.refusal.reason.empty());
+        }
+        if (c.status != OpenStatus::Loaded)
+            continue;
+        EXPECT_EQ(result.kind, c.kind);
+        EXPECT_EQ(result.experiment.record.sampleCount, c.samples);
+    }
+}
+
+// The answer's kind and the parameters it uses reach the record; those it
+// does not use are dropped.
+TEST_F(OpenExperimentFile_, AnswerShapesTheTableAndCarriesOverFromBefore)
+{
+    LoadedExperiment previous;
+    previous.record.ballMass2 = 4321;
+    const OpenResult result = OpenExperimentFile(
+        Write("table.csv", kTable), previous, [](const PlainTableFile&) { return NewtonAnswer(); });
+    ASSERT_EQ(result.status, OpenStatus::Loaded);
+    const ExperimentRecord& record = result.experiment.record;
+    EXPECT_EQ(record.experimentName, KindName(ExperimentKind::NewtonSecondLaw));
+    EXPECT_EQ(record.ballMass1, 6400);
+    EXPECT_EQ(record.pendulumLength, 0);
+    EXPECT_EQ(record.ballMass2, 4321);
+    EXPECT_DOUBLE_EQ(record.disp1[3], 0.19);
+}
+
+// Records cut short or holding values that are not numbers: what is held
+// loads and the shortfall is counted, a file without a sample is refused,
+// and a sample no fit can use makes the failed-fit notice, never "nan" on
+// the printed page.
+TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
+{
+    const std::string whole = RawExport(100); // s = t²
+    const std::string headerOnly = whole.substr(0, whole.find("\r\n1,") + 2);
+    const auto withSample = [&](const std::string& value) {
+        std::string bytes = whole;
+        const size_t line = bytes.find("\r\n60,");
+        const size_t field = bytes.find(',', bytes.find(',', line + 2) + 1) + 1;
+        return bytes.replace(field, bytes.find('\r', field) - field, value);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        OpenStatus status;
+        int held;
+        bool fitFails;
+    } cases[] = {
+        {"whole", whole, OpenStatus::Loaded, 100, false},
+        {"half its bytes", whole.substr(0, whole.size() / 2), OpenStatus::Loaded, 44, false},
+        {"100 bytes", whole.substr(0, 100), OpenStatus::NoSamples, 0, false},
+        {"header only", headerOnly, OpenStatus::NoSamples, 0, false},
+        {"nan sample", withSample("nan"), OpenStatus::Loaded, 100, true},
+        {"1e308 sample", withSample("1e308"), OpenStatus::Loaded, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string stored = c.bytes;
+        ScrambleBytes(stored);
+        const OpenResult result =
+            OpenExperimentFile(Write("fall.txt", stored), {}, [](const PlainTableFile&) {
+                ADD_FAILURE() << "a data file is not asked about";
+                return std::optional<ImportOptions>();
+            });
+        ASSERT_EQ(result.status, c.status);
+        if (c.status != OpenStatus::Loaded) {
+            EXPECT_EQ(OpenFailureText(result), "数据文件中没有可用的采集数据,无法打开");
+            continue;
+        }
+        const ExperimentRecord& record = result.experiment.record;
+        EXPECT_EQ(record.sampleCount, c.held);
+        EXPECT_EQ(result.declaredSamples, 100);
+        EXPECT_EQ(result.Incomplete(), c.held < 100);
+        // The last sample held is a whole one, not what is left of a line.
+        const auto last = static_cast<size_t>(c.held - 1);
+        EXPECT_NEAR(record.disp1[last], record.time[last] * record.time[last], 1e-6);
+
+        FitResults fits;
+        const ReportContent content = PrepareReportContent(record, fits);
+        EXPECT_EQ(content.output.quality.fitted, !c.fitFails);
+        if (c.fitFails) {
+            EXPECT_EQ(content.output.quality.notice, kFitFailedText);
+        }
+        RecordingSurface surface;
+        RenderPrintedReport({0, 0, 4800, 6800}, surface, record, content);
+        for (const RecordedOp& op : surface.OpsOf(RecordedOp::Kind::Text)) {
+            EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text << " at " << op.points[0].x << "," << op.points[0].y;
+            EXPECT_EQ(op.text.find("inf"), std::string::npos) << op.text;
+        }
+    }
+}
+
+TEST(OpenFailureText_, NamesEachFailure)
+{
+    OpenResult result;
+    result.path = "/x/a.csv";
+    const struct {
+        OpenStatus status;
+        FileReadStatus read;
+        std::string text;
+    } cases[] = {
+        {OpenStatus::Loaded, FileReadStatus::Read, ""},
+        {OpenStatus::Missing, FileReadStatus::Missing, "数据文件不存在,请重新下载完整的版本"},
+        {OpenStatus::Unreadable, FileReadStatus::Unreadable, "无法读取文件: /x/a.csv"},
+        {OpenStatus::NotAFile, FileReadStatus::NotAFile, "不是文件: /x/a.csv"},
+        {OpenStatus::TooLarge, FileReadStatus::TooLarge, "文件过大(超过 1024 MB): /x/a.csv"},
+        {OpenStatus::Refused, FileReadStatus::Read, "数据文件遭到破坏,请重新下载! 第 3 行: 不对"},
+    };
+    result.refusal = {3, "不对"};
+    for (const auto& c : cases) {
+        result.status = c.status;
+        result.read = c.read;
+        EXPECT_EQ(OpenFailureText(result), c.text);
+    }
+}
+
+} // namespace
+} // namespace quendral

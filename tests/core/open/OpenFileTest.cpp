@@ -222,7 +222,7 @@ TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
         RecordingSurface surface;
         RenderPrintedReport({0, 0, 4800, 6800}, surface, record, content);
         for (const RecordedOp& op : surface.OpsOf(RecordedOp::Kind::Text)) {
-            EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text << " at " << op.points[0].x << "," << op.points[0].y;
+            EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text;
             EXPECT_EQ(op.text.find("inf"), std::string::npos) << op.text;
         }
     }

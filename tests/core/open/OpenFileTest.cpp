@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFall = "自由落体运动实验";
 
-std::string RawExport(int samples = 12)
+std::string RawExport(int samples = 12, std::string_view kind = kFall)
 {
     return FormatRawDataFile(
-        testing::MakeRecord(kFall, samples, 0.01, [](double t) { return t * t; }),
+        testing::MakeRecord(kind, samples, 0.01, [](double t) { return t * t; }),
         GbkText::FromUtf8("fall.txt"));
 }
 
@@ -171,8 +171,7 @@ TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
 {
     const std::string whole = RawExport(100); // s = t²
     const std::string headerOnly = whole.substr(0, whole.find("\r\n1,") + 2);
-    const auto withSample = [&](const std::string& value) {
-        std::string bytes = whole;
+    const auto withSample = [](const std::string& value, std::string bytes) {
         const size_t line = bytes.find("\r\n60,");
         const size_t field = bytes.find(',', bytes.find(',', line + 2) + 1) + 1;
         return bytes.replace(field, bytes.find('\r', field) - field, value);
@@ -188,8 +187,10 @@ TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
         {"half its bytes", whole.substr(0, whole.size() / 2), OpenStatus::Loaded, 44, false},
         {"100 bytes", whole.substr(0, 100), OpenStatus::NoSamples, 0, false},
         {"header only", headerOnly, OpenStatus::NoSamples, 0, false},
-        {"nan sample", withSample("nan"), OpenStatus::Loaded, 100, true},
-        {"1e308 sample", withSample("1e308"), OpenStatus::Loaded, 100, true},
+        {"nan sample", withSample("nan", whole), OpenStatus::Loaded, 100, true},
+        {"1e308 sample", withSample("1e308", whole), OpenStatus::Loaded, 100, true},
+        {"1e308 in a line", withSample("1e308", RawExport(100, "匀速直线运动实验")),
+         OpenStatus::Loaded, 100, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

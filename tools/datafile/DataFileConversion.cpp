@@ -46,14 +46,14 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
         return {ConversionResult::Unreadable, {}, file.status, {}};
     const auto imported = ImportCsv(file.bytes(), options);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
-        return {ConversionResult::Refused, *refusal, {}, {}};
+        return {ConversionResult::Refused, *refusal, FileReadStatus::Read, {}};
     ExperimentRecord record = std::get<ExperimentRecord>(imported);
     const double moved = MoveOriginToLowestPosition(record);
     std::string stored =
         FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(output.filename())));
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
-        return {ConversionResult::Unwritable, {}, {}, {}};
+        return {ConversionResult::Unwritable, {}, FileReadStatus::Read, {}};
     return {ConversionResult::Done, {}, FileReadStatus::Read, OriginMovedText(moved)};
 }
 

@@ -139,6 +139,8 @@ int main(int argc, char** argv)
             ++skipped;
             continue;
         }
+        if (!loaded.notice.empty())
+            Complain(file, loaded.notice);
         const ExperimentRecord& record = loaded.experiment.record;
         if (loaded.Incomplete()) {
             Complain(file, IncompleteDataFileText(record.sampleCount, loaded.declaredSamples));

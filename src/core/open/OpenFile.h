@@ -52,6 +52,9 @@ struct OpenResult {
     std::filesystem::path path;
     FileKind kind = FileKind::PlainTable;
     ImportRefusal refusal;
+    /// What the load changed in the values it read (a moved origin), to be
+    /// told; empty otherwise.
+    std::string notice;
     /// Why the file could not be read (Read when it was).
     FileReadStatus read = FileReadStatus::Read;
     LoadedExperiment experiment;

@@ -58,8 +58,6 @@ struct OpenResult {
     /// Why the file could not be read (Read when it was).
     FileReadStatus read = FileReadStatus::Read;
     LoadedExperiment experiment;
-    /// What the load changed in the values it read (LoadResult::notice).
-    std::string notice;
     /// The samples the file declares (LoadResult::declaredSamples).
     std::int32_t declaredSamples = 0;
 

@@ -8,8 +8,10 @@
 // takes only its samples from T1 to T2 seconds, as a range chosen in the main
 // window does. OUT.pdf and the summary are replaced together, only when both
 // are complete. Needs no display. Progress and skipped files go to standard
-// error. Exit code 0 when every file made a page, 2 when some were skipped, 1
-// when no page could be made (or the output could not be written).
+// error. Exit code 0 when every file made a page, 2 when some were skipped or
+// held fewer samples than they declare, 1 when no page could be made (or the
+// output could not be written).
+#include "data/LoadMessages.h"
 #include "files/FilePath.h"
 #include "files/SafeFileWriter.h"
 #include "open/ImportArguments.h"
@@ -146,6 +148,8 @@ int main(int argc, char** argv)
     std::vector<std::vector<GbkText>> rows;
     const qsizetype total = arguments->files.size();
     int skipped = 0;
+    // Files cut short still make their pages, but the run is not all well.
+    int incomplete = 0;
     for (qsizetype i = 0; i < total; ++i) {
         const QString& file = arguments->files[i];
         const QString name = QFileInfo(file).fileName();
@@ -162,6 +166,10 @@ int main(int argc, char** argv)
         if (!loaded.notice.empty())
             Complain(file, loaded.notice);
         const ExperimentRecord& record = loaded.experiment.record;
+        if (loaded.Incomplete()) {
+            Complain(file, IncompleteDataFileText(record.sampleCount, loaded.declaredSamples));
+            ++incomplete;
+        }
 
         FitResults results;
         const ReportContent content = PrepareReportContent(record, results, arguments->range);
@@ -193,5 +201,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "写文件%s失败！\n", qPrintable(path));
         return kNoneMade;
     }
-    return skipped > 0 ? kSomeSkipped : kAllMade;
+    return skipped > 0 || incomplete > 0 ? kSomeSkipped : kAllMade;
 }

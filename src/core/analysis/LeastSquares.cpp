@@ -47,14 +47,18 @@ LineFit FitLine(const double* values, const double* times, int count)
     const double meanS = sumS / count;
     double sts = 0.0;
     double stt = 0.0;
+    double sss = 0.0;
     for (int i = 0; i < count; ++i) {
         const double dt = times[i] - meanT;
-        sts += dt * (values[i] - meanS);
+        const double ds = values[i] - meanS;
+        sts += dt * ds;
         stt += dt * dt;
+        sss += ds * ds;
     }
     fit.slope = sts / stt;
     fit.intercept = meanS - fit.slope * meanT;
-    if (!std::isfinite(fit.slope) || !std::isfinite(fit.intercept))
+    // Values whose spread overflows (1e308) make a finite line of no meaning.
+    if (!std::isfinite(fit.slope) || !std::isfinite(fit.intercept) || !std::isfinite(sss))
         fit = LineFit{0.0, 0.0, true};
     return fit;
 }

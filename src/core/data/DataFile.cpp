@@ -320,6 +320,11 @@ double ParseDecimal(std::string_view field)
     return negate ? -value : value;
 }
 
+std::int32_t DeclaredSampleCount(const DataLines& lines)
+{
+    return ParseInteger(HeaderValue(LineAt(lines, kSampleCountLine)));
+}
+
 void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange& velocityRange,
                    SeriesRange& accelerRange)
 {
@@ -343,8 +348,16 @@ void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange
     record.pendulumLength = ParseInteger(FieldAt(apparatus, 0));
     record.railAngle = ParseDecimal(FieldAt(apparatus, 1)) / 1000000.0;
 
-    const std::int32_t declared = ParseInteger(HeaderValue(LineAt(lines, kSampleCountLine)));
-    const size_t present = lines.size() > kFirstSampleLine ? lines.size() - kFirstSampleLine : 0;
+    const std::int32_t declared = DeclaredSampleCount(lines);
+    size_t present = lines.size() > kFirstSampleLine ? lines.size() - kFirstSampleLine : 0;
+    // A file cut short mostly ends inside a sample line; what is left of it
+    // is no sample (its missing fields would read as 0).
+    if (present > 0 && present < static_cast<size_t>(std::max<std::int32_t>(declared, 0))) {
+        const std::string_view last = lines[kFirstSampleLine + present - 1];
+        const auto separators = std::count(last.begin(), last.end(), ',');
+        if (separators < (momentum ? 3 : 2))
+            --present;
+    }
     const auto n = static_cast<std::int32_t>(
         std::min<size_t>(static_cast<size_t>(std::max<std::int32_t>(declared, 0)), present));
     record.sampleCount = n;

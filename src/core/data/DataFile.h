@@ -51,6 +51,7 @@ enum class LoadStatus {
     Loaded,
     Missing,     ///< The file does not exist or cannot be read.
     NotAccepted, ///< Read, but line 0's key is not "数据文件": a damaged file.
+    NoSamples,   ///< Accepted, but it holds no sample to analyse.
 };
 
 /// The plain text of a data file and the lines it holds, kept as one buffer:
@@ -113,6 +114,10 @@ std::string_view HeaderValue(std::string_view line);
 /// A load is accepted when line 0's key is exactly "数据文件".
 bool IsAcceptedDataFile(const DataLines& lines);
 
+/// The number of samples line 11 says the file holds (integer parse; the
+/// samples actually held may be fewer).
+std::int32_t DeclaredSampleCount(const DataLines& lines);
+
 /// C-library integer conversion (leading blanks, sign, digits; 0 without
 /// digits), clamped to the 32-bit range instead of overflowing.
 std::int32_t ParseInteger(std::string_view field);
@@ -124,7 +129,8 @@ double ParseDecimal(std::string_view field);
 ///
 /// Never reads past the lines or fields present: a missing header line or
 /// field reads as empty text or 0; a negative sample count loads 0 samples; a
-/// count larger than the sample lines present loads the samples present.
+/// count larger than the sample lines present loads the samples present, less
+/// a last sample line cut short (fewer fields than a sample has).
 void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange& velocityRange,
                    SeriesRange& accelerRange);
 

@@ -28,6 +28,9 @@ LoadResult LoadExperimentLines(const DataLines& lines, const LoadedExperiment& p
     next.velocityRange = previous.velocityRange;
     next.accelerRange = previous.accelerRange;
     ParseDataFile(lines, next.record, next.velocityRange, next.accelerRange);
+    result.declaredSamples = DeclaredSampleCount(lines);
+    if (next.record.sampleCount < 1)
+        result.status = LoadStatus::NoSamples;
     return result;
 }
 

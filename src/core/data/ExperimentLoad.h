@@ -18,14 +18,18 @@ struct LoadedExperiment {
 };
 
 /// What a load gives: with status Loaded the new experiment; with Missing
-/// (no file, or one that cannot be read) or NotAccepted (line 0's key is not
-/// "数据文件": a damaged file) an experiment that must not be used.
+/// (no file, or one that cannot be read), NotAccepted (line 0's key is not
+/// "数据文件": a damaged file) or NoSamples (a header without a sample) an
+/// experiment that must not be used.
 struct LoadResult {
     LoadStatus status = LoadStatus::Missing;
     LoadedExperiment experiment;
     /// What the load changed in the values it read, for the user (UTF-8);
     /// empty when it changed nothing.
     std::string notice;
+    /// The samples the file's header declares; the record's sampleCount is
+    /// what it held, fewer when the file was cut short.
+    std::int32_t declaredSamples = 0;
 };
 
 /// Loads the data file at `path` (only read, never written) into a new

@@ -24,13 +24,20 @@ OpenResult Failed(OpenStatus status, const std::filesystem::path& path, FileKind
 
 OpenResult FromLoad(LoadResult loaded, const std::filesystem::path& path, FileKind kind)
 {
-    if (loaded.status != LoadStatus::Loaded)
-        return Failed(loaded.status == LoadStatus::Missing ? OpenStatus::Missing
-                                                           : OpenStatus::Damaged,
-                      path, kind);
+    switch (loaded.status) {
+    case LoadStatus::Loaded:
+        break;
+    case LoadStatus::Missing:
+        return Failed(OpenStatus::Missing, path, kind);
+    case LoadStatus::NotAccepted:
+        return Failed(OpenStatus::Damaged, path, kind);
+    case LoadStatus::NoSamples:
+        return Failed(OpenStatus::NoSamples, path, kind);
+    }
     OpenResult result = Failed(OpenStatus::Loaded, path, kind);
     result.experiment = std::move(loaded.experiment);
     result.notice = std::move(loaded.notice);
+    result.declaredSamples = loaded.declaredSamples;
     return result;
 }
 
@@ -72,6 +79,8 @@ std::string OpenFailureText(const OpenResult& result)
         return std::string(kDamagedDataFileText);
     case OpenStatus::Refused:
         return std::string(kDamagedDataFileText) + ' ' + RefusalText(result.refusal);
+    case OpenStatus::NoSamples:
+        return std::string(kNoSamplesText);
     case OpenStatus::Cancelled:
         return "已取消";
     case OpenStatus::Unreadable:

@@ -4,6 +4,7 @@
 #include "files/WholeFile.h"
 #include "import/CsvImport.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@ enum class OpenStatus {
     TooLarge,   ///< over the 1 GiB an input may have
     Damaged,    ///< a stored data file whose first line is not that of a data file
     Refused,    ///< a table the import refused (see `refusal`)
+    NoSamples,  ///< a data file that holds no sample
     Cancelled,  ///< a plain table the caller did not answer for
 };
 
@@ -56,6 +58,14 @@ struct OpenResult {
     /// Why the file could not be read (Read when it was).
     FileReadStatus read = FileReadStatus::Read;
     LoadedExperiment experiment;
+    /// The samples the file declares (LoadResult::declaredSamples).
+    std::int32_t declaredSamples = 0;
+
+    /// Loaded, but with fewer samples than the file declares.
+    bool Incomplete() const
+    {
+        return status == OpenStatus::Loaded && experiment.record.sampleCount < declaredSamples;
+    }
 };
 
 /// Opens any file a user names: reads it once (ReadWholeFile(): a regular
@@ -72,7 +82,8 @@ OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExp
 
 /// Why a file did not open, in one line (UTF-8), for a command-line tool:
 /// "数据文件不存在,请重新下载完整的版本" or "数据文件遭到破坏,请重新下载!"
-/// (with the refusal's line and reason after a table's), the reader's
+/// (with the refusal's line and reason after a table's), kNoSamplesText for
+/// a file without samples, the reader's
 /// FileReadText() for a file that could not be read, "已取消" for a cancel.
 /// Empty for Loaded.
 std::string OpenFailureText(const OpenResult& result);

@@ -273,6 +273,10 @@ void PlotAxisNumbers(const Rect& pageRect, Surface& surface, const SeriesPlaceme
             PutText(pageRect, surface, {x, chart.bottom + kTimeNumbersDrop},
                     PrintfText("%.3f", time), numberStyle);
     }
+    // A scale made from values that are not numbers (or overflowed) has no
+    // figures to write beside it; the chart's frame stays.
+    if (!std::isfinite(static_cast<double>(height) / yScale))
+        return;
     std::vector<int> rows;
     std::vector<double> values;
     for (int s = 0; s <= kValueSteps; ++s) {

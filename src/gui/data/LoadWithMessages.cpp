@@ -35,6 +35,26 @@ QString PathText(const std::filesystem::path& path)
     return QString::fromStdString(PathToUtf8(path));
 }
 
+void ShowNoSamples(Services& services, const QString& detail, QWidget* messageOwner)
+{
+    QString text = FromUtf8(kNoSamplesText);
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    services.ShowMessage(messageOwner, text, kDamagedCaption, Services::MessageIcon::Warning);
+}
+
+// A file cut short is loaded as far as it goes; the user is told how far.
+void ShowIfIncomplete(Services& services, const QString& detail, std::int32_t held,
+                      std::int32_t declared, QWidget* messageOwner)
+{
+    if (held >= declared)
+        return;
+    QString text = QString::fromStdString(IncompleteDataFileText(held, declared));
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
+    services.ShowMessage(messageOwner, text, kMissingCaption, Services::MessageIcon::Information);
+}
+
 } // namespace
 
 std::optional<ImportOptions> AskWithImportDialog(QWidget* owner, const QString& fileName,
@@ -52,9 +72,15 @@ std::optional<LoadedExperiment> LoadWithMessages(Services& services,
                                                  QWidget* messageOwner)
 {
     LoadResult result = LoadExperiment(path, previous);
-    if (result.status == LoadStatus::Loaded)
+    if (result.status == LoadStatus::Loaded) {
+        ShowIfIncomplete(services, QString(), result.experiment.record.sampleCount,
+                         result.declaredSamples, messageOwner);
         return std::move(result.experiment);
-    ShowFailure(services, result.status, QString(), messageOwner);
+    }
+    if (result.status == LoadStatus::NoSamples)
+        ShowNoSamples(services, QString(), messageOwner);
+    else
+        ShowFailure(services, result.status, QString(), messageOwner);
     return std::nullopt;
 }
 
@@ -75,8 +101,13 @@ LoadFileWithMessages(Services& services, const std::filesystem::path& path,
         if (!opened.notice.empty())
             services.ShowMessage(messageOwner, QString::fromStdString(opened.notice),
                                  kNoticeCaption, Services::MessageIcon::Information);
+        ShowIfIncomplete(services, PathText(path), opened.experiment.record.sampleCount,
+                         opened.declaredSamples, messageOwner);
         return std::move(opened.experiment);
     case OpenStatus::Cancelled:
+        break;
+    case OpenStatus::NoSamples:
+        ShowNoSamples(services, PathText(path), messageOwner);
         break;
     case OpenStatus::Missing:
         ShowFailure(services, LoadStatus::Missing, PathText(path), messageOwner);

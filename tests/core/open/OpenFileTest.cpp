@@ -1,8 +1,11 @@
 #include "open/OpenFile.h"
 #include "ScratchDir.h"
 #include "TestRecords.h"
+#include "analysis/FitTexts.h"
+#include "charts/RecordingSurface.h"
 #include "data/DataFile.h"
 #include "data/ExperimentKind.h"
+#include "report/ReportContent.h"
 #include "table/RawDataExport.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +22,11 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFall = "自由落体运动实验";
 
-std::string RawExport()
+std::string RawExport(int samples = 12, std::string_view kind = kFall)
 {
-    return FormatRawDataFile(testing::MakeRecord(kFall, 12, 0.01, [](double t) { return t * t; }),
-                             GbkText::FromUtf8("fall.txt"));
+    return FormatRawDataFile(
+        testing::MakeRecord(kind, samples, 0.01, [](double t) { return t * t; }),
+        GbkText::FromUtf8("fall.txt"));
 }
 
 std::string Stored()
@@ -157,6 +161,72 @@ TEST_F(OpenExperimentFile_, AnswerShapesTheTableAndCarriesOverFromBefore)
     EXPECT_EQ(record.pendulumLength, 0);
     EXPECT_EQ(record.ballMass2, 4321);
     EXPECT_DOUBLE_EQ(record.disp1[3], 0.19);
+}
+
+// Records cut short or holding values that are not numbers: what is held
+// loads and the shortfall is counted, a file without a sample is refused,
+// and a sample no fit can use makes the failed-fit notice, never "nan" on
+// the printed page.
+TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
+{
+    const std::string whole = RawExport(100); // s = t²
+    const std::string headerOnly = whole.substr(0, whole.find("\r\n1,") + 2);
+    const auto withSample = [](const std::string& value, std::string bytes) {
+        const size_t line = bytes.find("\r\n60,");
+        const size_t field = bytes.find(',', bytes.find(',', line + 2) + 1) + 1;
+        return bytes.replace(field, bytes.find('\r', field) - field, value);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        OpenStatus status;
+        int held;
+        bool fitFails;
+    } cases[] = {
+        {"whole", whole, OpenStatus::Loaded, 100, false},
+        {"half its bytes", whole.substr(0, whole.size() / 2), OpenStatus::Loaded, 44, false},
+        {"100 bytes", whole.substr(0, 100), OpenStatus::NoSamples, 0, false},
+        {"header only", headerOnly, OpenStatus::NoSamples, 0, false},
+        {"nan sample", withSample("nan", whole), OpenStatus::Loaded, 100, true},
+        {"1e308 sample", withSample("1e308", whole), OpenStatus::Loaded, 100, true},
+        {"1e308 in a line", withSample("1e308", RawExport(100, "匀速直线运动实验")),
+         OpenStatus::Loaded, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string stored = c.bytes;
+        ScrambleBytes(stored);
+        const OpenResult result =
+            OpenExperimentFile(Write("fall.txt", stored), {}, [](const PlainTableFile&) {
+                ADD_FAILURE() << "a data file is not asked about";
+                return std::optional<ImportOptions>();
+            });
+        ASSERT_EQ(result.status, c.status);
+        if (c.status != OpenStatus::Loaded) {
+            EXPECT_EQ(OpenFailureText(result), "数据文件中没有可用的采集数据,无法打开");
+            continue;
+        }
+        const ExperimentRecord& record = result.experiment.record;
+        EXPECT_EQ(record.sampleCount, c.held);
+        EXPECT_EQ(result.declaredSamples, 100);
+        EXPECT_EQ(result.Incomplete(), c.held < 100);
+        // The last sample held is a whole one, not what is left of a line.
+        const auto last = static_cast<size_t>(c.held - 1);
+        EXPECT_NEAR(record.disp1[last], record.time[last] * record.time[last], 1e-6);
+
+        FitResults fits;
+        const ReportContent content = PrepareReportContent(record, fits);
+        EXPECT_EQ(content.output.quality.fitted, !c.fitFails);
+        if (c.fitFails) {
+            EXPECT_EQ(content.output.quality.notice, kFitFailedText);
+        }
+        RecordingSurface surface;
+        RenderPrintedReport({0, 0, 4800, 6800}, surface, record, content);
+        for (const RecordedOp& op : surface.OpsOf(RecordedOp::Kind::Text)) {
+            EXPECT_EQ(op.text.find("nan"), std::string::npos) << op.text;
+            EXPECT_EQ(op.text.find("inf"), std::string::npos) << op.text;
+        }
+    }
 }
 
 TEST(OpenFailureText_, NamesEachFailure)

@@ -1020,6 +1020,12 @@ private:
         QTest::newRow("refused csv")
             << QStringLiteral("table.csv") << QStringLiteral("t,x\n0,1\n0,2\n") << 0
             << QStringLiteral("数据文件遭到破坏,请重新下载!");
+        // "cut:N": a data file of 40 samples cut after its N-th sample line.
+        QTest::newRow("cut short")
+            << QStringLiteral("mine.txt") << QStringLiteral("cut:25") << 25
+            << QStringLiteral("数据文件不完整:应有 40 组采集数据,只读到 25 组,已载入这些数据");
+        QTest::newRow("header only") << QStringLiteral("mine.txt") << QStringLiteral("cut:0") << 0
+                                     << QStringLiteral("数据文件中没有可用的采集数据,无法打开");
     }
 
     // The file of the current namedFileCases() row, written as the row says.
@@ -1036,6 +1042,13 @@ private:
         const QString stored = QStringLiteral("stored:");
         if (contents == QStringLiteral("folder:")) {
             std::filesystem::create_directory(path);
+        } else if (contents.startsWith(QStringLiteral("cut:"))) {
+            const std::string whole =
+                DataFileText("能量守恒定律实验", "木球", 40, "数据文件:mine.txt");
+            size_t end = 0;
+            for (int line = 0; line < 14 + contents.mid(4).toInt(); ++line)
+                end = whole.find('\n', end) + 1;
+            WriteStoredFile(path, whole.substr(0, end));
         } else if (contents.startsWith(stored)) {
             WriteStoredFile(path, DataFileText("能量守恒定律实验", "木球", 40,
                                                contents.mid(stored.size()).toStdString()));

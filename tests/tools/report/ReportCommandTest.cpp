@@ -227,6 +227,41 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.pdf")});
     }
 
+    // A file cut to half its bytes still makes its page, and the run says
+    // how many samples it held of those declared, with exit code 2; a
+    // header without samples makes no page.
+    void incompleteFilesAreSaid()
+    {
+        QTemporaryDir dir;
+        QFile bundled(BundledFiles()[0]);
+        QVERIFY(bundled.open(QIODevice::ReadOnly));
+        const QByteArray whole = bundled.readAll();
+        const QString half = dir.filePath(QStringLiteral("half.txt"));
+        QVERIFY(WriteFile(half, whole.left(whole.size() / 2)));
+        const QString fragment = dir.filePath(QStringLiteral("fragment.txt"));
+        QVERIFY(WriteFile(fragment, whole.left(100)));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+
+        Run run = RunCommand({QStringLiteral("-o"), pdf, half});
+        QCOMPARE(run.exitCode, 2);
+        const QRegularExpression line(
+            QRegularExpression::escape(half) +
+            QStringLiteral(
+                ": 数据文件不完整:应有 (\\d+) 组采集数据,只读到 (\\d+) 组,已载入这些数据\n"));
+        const QRegularExpressionMatch said = line.match(run.errors);
+        QVERIFY2(said.hasMatch(), qPrintable(run.errors));
+        const int declared = said.captured(1).toInt();
+        const int held = said.captured(2).toInt();
+        QVERIFY2(held > 0 && held < declared, qPrintable(said.captured()));
+        QCOMPARE(PdfPageCount(pdf), 1);
+
+        run = RunCommand({QStringLiteral("-o"), pdf, fragment});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(fragment +
+                                     QStringLiteral(": 数据文件中没有可用的采集数据,无法打开")),
+                 qPrintable(run.errors));
+    }
+
     void exitCodes_data()
     {
         QTest::addColumn<QStringList>("files");

@@ -90,3 +90,15 @@ if [ -x "$bin/bench_load_memory" ]; then
     line "load 1M: peak memory / (file + 7 series)" "$(($3 / 1048576))" "$((reference / 1048576))" \
         "$(ratio "$3" "$reference")" "<=" 1.5 " MB"
 fi
+
+run bench_import 'BM_OpenTable|BM_LoadSameDataFile'
+open=$(time_of BM_OpenTable)
+same=$(time_of BM_LoadSameDataFile)
+line "open 1M-row table / load same data file" "$(ms "$open")" "$(ms "$same")" \
+    "$(ratio "$open" "$same")" "<=" 2 " ms"
+
+if [ -x "$bin/bench_import_memory" ]; then
+    set -- $("$bin/bench_import_memory")
+    line "import 1M rows: peak memory / table size" "$(($2 / 1048576))" "$(($1 / 1048576))" \
+        "$(ratio "$2" "$1")" "<=" 3 " MB"
+fi

@@ -10,12 +10,18 @@ corpus=$PWD/tests/fuzz/corpus
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUENDRAL_FUZZ=ON -DQUENDRAL_TESTS=OFF -DQUENDRAL_GUI=OFF -DQUENDRAL_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target fuzz_data_file fuzz_analysis
+cmake --build "$build" -j "$(nproc)" --target fuzz_data_file fuzz_analysis fuzz_csv_import
 
-for target in fuzz_data_file fuzz_analysis; do
+for target in fuzz_data_file fuzz_analysis fuzz_csv_import; do
     # New inputs go to a scratch directory: the corpus in the repository only
-    # grows by hand, with inputs worth keeping. Every corpus input is a data
-    # file, so each target starts from all of them.
+    # grows by hand, with inputs worth keeping. The data-file targets start
+    # from every stored data file; the table import from its tables, with a
+    # dictionary of separators, units and header words.
+    if [ "$target" = fuzz_csv_import ]; then
+        seeds=("$corpus/fuzz_csv_import/" "-dict=$PWD/tests/fuzz/csv_import.dict")
+    else
+        seeds=("$corpus/fuzz_data_file/" "$corpus/fuzz_analysis/")
+    fi
     scratch=$(mktemp -d)
     artifacts=$build/artifacts/$target
     log=$build/$target.log
@@ -24,7 +30,7 @@ for target in fuzz_data_file fuzz_analysis; do
     status=0
     "$build/bin/$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" \
-        "$scratch" "$corpus"/*/ >"$log" 2>&1 || status=$?
+        "$scratch" "${seeds[@]}" >"$log" 2>&1 || status=$?
     rm -rf "$scratch"
     tail -n 30 "$log"
     if [ "$status" -ne 0 ]; then

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/CsvImport.h"
+#include "import/CsvImport.h"
 
 #include <QDialog>
 

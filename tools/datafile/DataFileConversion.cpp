@@ -6,6 +6,7 @@
 #include "table/RawDataExport.h"
 #include "table/SafeFileWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -65,18 +66,19 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
 {
     const std::optional<std::string> bytes = ReadWhole(input);
     if (!bytes)
-        return {ConversionResult::Unreadable, {}, {}};
-    const auto imported = ImportCsv(*bytes, options);
+        return {ConversionResult::Unreadable, {}, 0, {}};
+    ImportSummary summary;
+    const auto imported = ImportCsv(*bytes, options, kMaxImportRows, &summary);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
-        return {ConversionResult::Refused, *refusal, {}};
+        return {ConversionResult::Refused, *refusal, 0, {}};
     ExperimentRecord record = std::get<ExperimentRecord>(imported);
     const double moved = MoveOriginToLowestPosition(record);
     std::string stored =
         FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(output.filename())));
     ScrambleBytes(stored);
     if (!SaveFileWhole(output, stored))
-        return {ConversionResult::Unwritable, {}, {}};
-    return {ConversionResult::Done, {}, OriginMovedText(moved)};
+        return {ConversionResult::Unwritable, {}, 0, {}};
+    return {ConversionResult::Done, {}, summary.rowsLeftOut, OriginMovedText(moved)};
 }
 
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args)
@@ -98,6 +100,22 @@ std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<
             value = args[++k];
         } else {
             return "选项 --" + name + " 缺少取值";
+        }
+        const struct {
+            const char* name;
+            std::string& target;
+        } columns[] = {
+            {"time", command.options.timeColumn},
+            {"position", command.options.positionColumn},
+            {"position2", command.options.position2Column},
+        };
+        const auto column = std::find_if(std::begin(columns), std::end(columns),
+                                         [&name](const auto& c) { return name == c.name; });
+        if (column != std::end(columns)) {
+            if (value.empty())
+                return "选项 --" + name + " 缺少取值";
+            column->target = value;
+            continue;
         }
         if (name == "kind") {
             bool known = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/CsvImport.h"
+#include "import/CsvImport.h"
 
 #include <filesystem>
 #include <string>
@@ -37,6 +37,8 @@ ConversionResult ConvertDataFile(Conversion conversion, const std::filesystem::p
 struct ImportOutcome {
     ConversionResult result = ConversionResult::Done;
     ImportRefusal refusal;
+    /// Rows left out because a taken cell was empty or "NaN".
+    std::size_t rowsLeftOut = 0;
     /// OriginMovedText() when the table's origin was moved; empty otherwise.
     std::string notice;
 };
@@ -55,9 +57,11 @@ struct ImportCommand {
 };
 
 /// Reads "--kind NAME" (one of the nine experiment names), "--mass G",
-/// "--diameter MM", "--mass2 G", "--diameter2 MM", "--length MM" and
-/// "--angle DEG" (each also as "--name=value"), then the input and output
-/// paths. A text saying what is wrong when the arguments do not fit.
+/// "--diameter MM", "--mass2 G", "--diameter2 MM", "--length MM",
+/// "--angle DEG", "--time COL", "--position COL" and "--position2 COL"
+/// (COL a 1-based column number or a header text; each option also as
+/// "--name=value"), then the input and output paths. A text saying what is wrong when the arguments
+/// do not fit.
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args);
 
 } // namespace quendral::datafile

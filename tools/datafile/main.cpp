@@ -27,7 +27,10 @@ void PrintUsage()
                          "  --kind 名称       实验项目,例如 自由落体运动实验(默认 其他实验)\n"
                          "  --mass 克         球1质量        --diameter 毫米   球1直径\n"
                          "  --mass2 克        球2质量        --diameter2 毫米  球2直径(碰撞实验)\n"
-                         "  --length 毫米     摆线长         --angle 度        导轨倾角\n");
+                         "  --length 毫米     摆线长         --angle 度        导轨倾角\n"
+                         "  --time 列         时间列         --position 列     位移列\n"
+                         "  --position2 列    球2位移列(碰撞实验)\n"
+                         "  列为从 1 起的列号或表头文字;不指定时按表头选择。\n");
 }
 
 int ReportFailure(quendral::datafile::ConversionResult result, const char* input,
@@ -73,6 +76,9 @@ int Import(const std::vector<std::string>& args)
                      quendral::RefusalText(outcome.refusal).c_str());
         return 1;
     }
+    if (outcome.result == ConversionResult::Done && outcome.rowsLeftOut > 0)
+        std::fprintf(stderr, "%s: %zu 行所选列缺少数值(单元格为空或 NaN),未导入\n", input.c_str(),
+                     outcome.rowsLeftOut);
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
     return ReportFailure(outcome.result, input.c_str(), command.output.string().c_str());

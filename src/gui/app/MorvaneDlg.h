@@ -6,7 +6,7 @@
 #include "charts/PaneHost.h"
 #include "data/DataPlaces.h"
 #include "data/ExperimentLoad.h"
-#include "table/CsvImport.h"
+#include "import/CsvImport.h"
 
 #include <QDialog>
 #include <QIcon>

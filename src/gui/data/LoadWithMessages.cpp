@@ -3,9 +3,9 @@
 #include "data/DataFile.h"
 #include "data/FilePath.h"
 #include "data/LoadMessages.h"
+#include "import/CsvLoad.h"
 #include "platform/QtConversions.h"
 #include "platform/Services.h"
-#include "table/CsvLoad.h"
 
 #include <QString>
 

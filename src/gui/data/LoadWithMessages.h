@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ExperimentLoad.h"
-#include "table/CsvImport.h"
+#include "import/CsvImport.h"
 
 #include <filesystem>
 #include <optional>

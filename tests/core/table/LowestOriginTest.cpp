@@ -1,7 +1,7 @@
 #include "table/LowestOrigin.h"
 
 #include "TestRecords.h"
-#include "table/CsvLoad.h"
+#include "import/CsvLoad.h"
 
 #include <gtest/gtest.h>
 

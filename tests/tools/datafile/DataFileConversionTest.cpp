@@ -139,6 +139,17 @@ TEST_F(DataFileConversionTest, ImportWritesAStoredDataFileTheProgramLoads)
     ASSERT_EQ(record.sampleCount, 3);
     EXPECT_DOUBLE_EQ(record.time[2], 0.04);
     EXPECT_DOUBLE_EQ(record.disp1[1], 0.10196);
+
+    // Columns chosen by the user, and rows with gaps left out and counted.
+    WriteBytes(m_dir / "track.csv", "t,x,y\n0,1,0.5\n0.04,,0.6\n0.08,1,NaN\n0.12,1,0.8\n");
+    options.positionColumn = "y";
+    const ImportOutcome outcome = ImportCsvFile(m_dir / "track.csv", options, m_dir / "track.txt");
+    ASSERT_EQ(outcome.result, ConversionResult::Done);
+    EXPECT_EQ(outcome.rowsLeftOut, 1u);
+    const LoadResult track = LoadExperiment(m_dir / "track.txt");
+    ASSERT_EQ(track.status, LoadStatus::Loaded);
+    EXPECT_EQ(track.experiment.record.sampleCount, 3);
+    EXPECT_DOUBLE_EQ(track.experiment.record.disp1[1], 0.6);
 }
 
 TEST_F(DataFileConversionTest, ImportOfATableBelowZeroMovesTheOriginAndSaysSo)
@@ -183,7 +194,8 @@ TEST(ImportArguments, OptionsAndPaths)
 {
     const auto parsed = ParseImportArguments(
         {"--kind", "单摆运动实验", "--mass=32.6", "--diameter", "20", "--mass2", "11.5",
-         "--diameter2", "19.99", "--length", "1000", "--angle=-2.5", "in.csv", "out.txt"});
+         "--diameter2", "19.99", "--length", "1000", "--angle=-2.5", "--time", "Time (s)",
+         "--position=3", "--position2", "x2", "in.csv", "out.txt"});
     ASSERT_TRUE(std::holds_alternative<ImportCommand>(parsed)) << std::get<std::string>(parsed);
     const ImportCommand& command = std::get<ImportCommand>(parsed);
     EXPECT_EQ(command.options.kind, ExperimentKind::Pendulum);
@@ -193,6 +205,9 @@ TEST(ImportArguments, OptionsAndPaths)
     EXPECT_EQ(command.options.diameterMm2, 19.99);
     EXPECT_EQ(command.options.lengthMm, 1000.0);
     EXPECT_EQ(command.options.angleDegrees, -2.5);
+    EXPECT_EQ(command.options.timeColumn, "Time (s)");
+    EXPECT_EQ(command.options.positionColumn, "3");
+    EXPECT_EQ(command.options.position2Column, "x2");
     EXPECT_EQ(command.input, fs::path("in.csv"));
     EXPECT_EQ(command.output, fs::path("out.txt"));
 
@@ -207,6 +222,7 @@ TEST(ImportArguments, OptionsAndPaths)
         {{"--mass=nan", "in.csv", "out.txt"}, "不是数"},
         {{"--weight", "3", "in.csv", "out.txt"}, "未知的选项"},
         {{"in.csv", "out.txt", "--angle"}, "缺少取值"},
+        {{"--position=", "in.csv", "out.txt"}, "缺少取值"},
     };
     for (const auto& c : wrong) {
         const auto result = ParseImportArguments(c.args);

@@ -2,7 +2,7 @@
 
 #include "analysis/Analyses.h"
 #include "data/DataFile.h"
-#include "table/CsvImport.h"
+#include "import/CsvImport.h"
 #include "table/RawDataExport.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +107,8 @@ TEST(CsvImport, ReadsPlainTables)
          t,
          x,
          {}},
-        {"extra columns are ignored",
-         "t,x,y,z\n0,0.1,9,9\n0.02,0.125,9,9\n0.04,-0.5,9,9\n",
+        {"columns the header does not name are ignored",
+         "t,x,v,a\n0,0.1,9,9\n0.02,0.125,9,9\n0.04,-0.5,9,9\n",
          {},
          t,
          x,
@@ -159,12 +159,34 @@ TEST(CsvImport, RefusesWithLineAndReason)
         {"equal times", "0,1\n0.5,2\n0.5,3\n", {}, 3, "时间没有增加"},
         {"falling times", "0,1\n0.5,2\n0.4,3\n", {}, 3, "时间没有增加"},
         {"times closer than a microsecond", "0,1\n0.0000004,2\n", {}, 2, "时间没有增加"},
-        {"NaN displacement", "0,1\n1,nan\n", {}, 2, "第 2 列的值不是有限数"},
         {"infinite time", "0,1\ninf,2\n", {}, 2, "第 1 列的值不是有限数"},
         {"overflowing number", "0,1\n1,1e999\n", {}, 2, "第 2 列的值不是有限数"},
         {"implausibly large value", "0,1\n1,2e9\n", {}, 2, "超出范围"},
         {"text after the samples", "0,1\n1,2\nEnde,3\n", {}, 3, "第 1 列不是数值"},
-        {"empty cell", "0;1\n1;;2\n", {}, 2, "第 2 列不是数值"},
+        {"a cell that is no number", "0;1\n1;x\n", {}, 2, "第 2 列不是数值"},
+        {"times equal once written (0.000003 and 0.0000035)",
+         "0.000003,1\n0.0000035,2\n",
+         {},
+         2,
+         "时间没有增加"},
+        {"ZIP archive named .csv", std::string("PK\x03\x04\x14\0\0\0", 8), {}, 0, "ZIP"},
+        {"UTF-16 text", std::string("\xFF\xFEt\0,\0x\0\n\0", 10), {}, 0, "UTF-16"},
+        {"a line of too many fields",
+         "t,x\n0,1\n1" + std::string(2000, ',') + "1\n",
+         {},
+         3,
+         "列数过多"},
+        {"a header of too many fields",
+         [] {
+             std::string header = "t";
+             for (int k = 0; k < 1500; ++k)
+                 header += ",x";
+             return header + "\n0,1\n";
+         }(),
+         {},
+         1,
+         "列数过多"},
+        {"every row has a gap", "t,x\n0,\n1,NaN\n", {}, 0, "没有数值数据行"},
         {"more rows than allowed", "0,1\n1,2\n2,3\n3,4\n", {}, 4, "数据超过 3 行"},
         {"negative mass", "0,1\n1,2\n", heavy, 0, "球1质量"},
         {"vertical rail", "0,1\n1,2\n", steep, 0, "导轨倾角"},
@@ -178,6 +200,9 @@ TEST(CsvImport, RefusesWithLineAndReason)
         EXPECT_NE(refusal.reason.find(c.reason), std::string::npos) << refusal.reason;
     }
     EXPECT_EQ(RefusalText({7, "少于两列数据"}), "第 7 行: 少于两列数据");
+    EXPECT_EQ(RefusalText(std::get<ImportRefusal>(
+                  ImportCsv("t,x\n0,1\n1" + std::string(1000, ',') + "1\n", {}))),
+              "第 3 行: 列数过多(一行至多 1000 列)");
     EXPECT_EQ(RefusalText({0, "没有数值数据行"}), "没有数值数据行");
 }
 
@@ -339,6 +364,135 @@ TEST(CsvImport, ImportLoadAndFitRecoverTheMotion)
     EXPECT_NEAR(analysis->fit.c0, c0, 1e-5);
     EXPECT_NEAR(analysis->fit.c1, c1, 1e-5);
     EXPECT_NEAR(analysis->fit.c2, c2, 1e-5);
+}
+
+// What other tools write around their numbers changes no value: it is read,
+// and rows with a gap in a taken column are left out and counted.
+TEST(CsvImport, ReadsWhatOtherToolsWrite)
+{
+    const struct {
+        const char* label;
+        std::string bytes;
+        ImportOptions options;
+        std::vector<double> time;
+        std::vector<double> disp1;
+        size_t leftOut;
+        size_t disp1Column; // 1-based
+    } cases[] = {
+        {"whole lines quoted by a spreadsheet",
+         "\"t\tx\ty\"\n\"0.000\t0.123\t0.456\"\n"
+         "\"0.040\t0.125\t0.5\"\n",
+         [] {
+             ImportOptions o;
+             o.positionColumn = "x";
+             return o;
+         }(),
+         {0.0, 0.04},
+         {0.123, 0.125},
+         0,
+         2},
+        {"empty position cells of unmarked frames",
+         "mass A\nt,x\n0,0.1\n0.020,,\n0.04,0.3\n",
+         {},
+         {0.0, 0.04},
+         {0.1, 0.3},
+         1,
+         2},
+        {"NaN cells and a gap in a column not taken",
+         "Time (s);Position (m);Velocity (m/s)\n0;1;NaN\n0,1;NaN;2\n0,2;NaN;\n0,3;4;5\n",
+         {},
+         {0.0, 0.3},
+         {1.0, 4.0},
+         2,
+         2},
+        {"metadata above the header and trailing separators",
+         "Logger,v2,,\nDate: 2024-05-10,,\n,time,x,\n0,0,0.1,\n1,0.5,0.2,\n",
+         {},
+         {0.0, 0.5},
+         {0.1, 0.2},
+         0,
+         3},
+        {"column chosen by number, unit from its header",
+         "t (ms),a (cm),b (mm)\n0,1,2\n10,3,4\n",
+         [] {
+             ImportOptions o;
+             o.positionColumn = "3";
+             return o;
+         }(),
+         {0.0, 0.01},
+         {0.002, 0.004},
+         0,
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ImportSummary summary;
+        const auto result = ImportCsv(c.bytes, c.options, kMaxImportRows, &summary);
+        ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result))
+            << RefusalText(std::get<ImportRefusal>(result));
+        const ExperimentRecord& record = std::get<ExperimentRecord>(result);
+        ExpectSeries(record.time, c.time, "time");
+        ExpectSeries(record.disp1, c.disp1, "disp1");
+        EXPECT_EQ(summary.rowsLeftOut, c.leftOut);
+        EXPECT_EQ(summary.columns.disp1 + 1, c.disp1Column);
+    }
+}
+
+// Header cells are scanned once: a 4 MB header of unclosed and nested
+// brackets reads as fast as a short one (the test program's time limit
+// catches a scan that restarts at every bracket).
+TEST(CsvImport, LongHeaderLinesAreReadInOnePass)
+{
+    std::string mixed = "t";
+    while (mixed.size() < 4'000'000)
+        mixed += "[（(/ in ";
+    const struct {
+        std::string header;
+        const char* reason; // a part of the refusal; null: imported
+    } cases[] = {
+        {std::string(4'000'000, '(') + ",x", nullptr},
+        {"t," + std::string(4'000'000, '[') + "m]", nullptr},
+        {"t,x " + std::string(2'000'000, '(') + std::string(2'000'000, ')'), "的单位“(((("},
+        {mixed + ",x", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto result = ImportCsv(c.header + "\n0,1\n1,2\n", {});
+        if (c.reason) {
+            ASSERT_TRUE(std::holds_alternative<ImportRefusal>(result));
+            EXPECT_NE(std::get<ImportRefusal>(result).reason.find(c.reason), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result))
+            << RefusalText(std::get<ImportRefusal>(result));
+        EXPECT_EQ(std::get<ExperimentRecord>(result).sampleCount, 2);
+    }
+}
+
+// What the import dialog shows: the header, the first rows and the columns
+// the header presets (none where it does not decide).
+TEST(CsvImport, PreviewShowsTheTableAndPresetsTheColumns)
+{
+    using Rows = std::vector<std::vector<std::string>>;
+    const std::optional<TablePreview> ambiguous =
+        PreviewTable("mass A\nt,x,y\n0,1,2\n\n0.1,,3\n0.2,5,6\n", 2, false);
+    ASSERT_TRUE(ambiguous);
+    EXPECT_EQ(ambiguous->header, (std::vector<std::string>{"t", "x", "y"}));
+    EXPECT_EQ(ambiguous->rows, (Rows{{"0", "1", "2"}, {"0.1", "", "3"}}));
+    EXPECT_EQ(ambiguous->columns, 3u);
+    EXPECT_FALSE(ambiguous->time);
+    EXPECT_FALSE(ambiguous->position);
+
+    const std::optional<TablePreview> named =
+        PreviewTable("Height (m);Time (s);x2 (cm)\n1;0;5\n", 10, true);
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->rows, (Rows{{"1", "0", "5"}}));
+    EXPECT_EQ(named->time, 1u);
+    EXPECT_EQ(named->position, 0u);
+    EXPECT_EQ(named->position2, 2u);
+
+    EXPECT_FALSE(PreviewTable(std::string("PK\x03\x04\0\0", 6), 5, false));
+    EXPECT_FALSE(PreviewTable("t,x\n", 5, false));
+    EXPECT_FALSE(PreviewTable(ReadFixture("one_ball.csv"), 5, false));
 }
 
 } // namespace

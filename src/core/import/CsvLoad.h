@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CsvImport.h"
 #include "data/ExperimentLoad.h"
-#include "table/CsvImport.h"
 
 #include <filesystem>
 #include <string_view>
@@ -15,10 +15,12 @@ namespace quendral {
 /// carry over from `previous` in the same way. A one-ball table whose
 /// positions go below zero gets its origin at its lowest position
 /// (MoveOriginToLowestPosition()), said in the result's notice. Nothing is
-/// written.
+/// written. `summary`, when given, receives what the import did
+/// (ImportSummary).
 std::variant<LoadResult, ImportRefusal> LoadCsvExperiment(std::string_view bytes,
                                                           const ImportOptions& options,
                                                           const std::filesystem::path& path,
-                                                          const LoadedExperiment& previous = {});
+                                                          const LoadedExperiment& previous = {},
+                                                          ImportSummary* summary = nullptr);
 
 } // namespace quendral

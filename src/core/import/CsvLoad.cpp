@@ -12,9 +12,10 @@ namespace quendral {
 std::variant<LoadResult, ImportRefusal> LoadCsvExperiment(std::string_view bytes,
                                                           const ImportOptions& options,
                                                           const std::filesystem::path& path,
-                                                          const LoadedExperiment& previous)
+                                                          const LoadedExperiment& previous,
+                                                          ImportSummary* summary)
 {
-    auto imported = ImportCsv(bytes, options);
+    auto imported = ImportCsv(bytes, options, kMaxImportRows, summary);
     if (auto* refusal = std::get_if<ImportRefusal>(&imported))
         return std::move(*refusal);
     ExperimentRecord& record = std::get<ExperimentRecord>(imported);

@@ -1,0 +1,163 @@
+// Which columns of a table hold time and position, and in what units.
+#include "import/ColumnChoice.h"
+#include "import/ColumnHeader.h"
+#include "import/FieldSplitter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quendral {
+namespace {
+
+TEST(ColumnHeader, ReadsNamesAndUnits)
+{
+    using R = ColumnRole;
+    using U = UnitKind;
+    const struct {
+        const char* cell;
+        ColumnRole role;
+        UnitKind unitKind;
+        const char* unit;
+        double scale;
+    } cases[] = {
+        {"t", R::Time, U::None, "", 1.0},
+        {"Time (s)", R::Time, U::Time, "s", 1.0},
+        {"\"time [ms]\"", R::Time, U::Time, "ms", 1e-3},
+        {"时间（毫秒）", R::Time, U::Time, "毫秒", 1e-3},
+        {"t/min", R::Time, U::Time, "min", 60.0},
+        {"Zeit in s", R::Time, U::Time, "s", 1.0},
+        {"tid", R::Time, U::None, "", 1.0},
+        {"x", R::Position, U::None, "", 1.0},
+        {"x_A", R::Position, U::None, "", 1.0},
+        {"x2 (cm)", R::Position, U::Length, "cm", 1e-2},
+        {"Distance (km)", R::Position, U::Length, "km", 1e3},
+        {"位移(厘米)", R::Position, U::Length, "厘米", 1e-2},
+        {"高度/米", R::Position, U::Length, "米", 1.0},
+        {"strekning", R::Position, U::None, "", 1.0},
+        {"height in mm", R::Position, U::Length, "mm", 1e-3},
+        {"Position (m) (raw)", R::Position, U::Length, "m", 1.0},
+        {"Latitude (°)", R::Other, U::OtherQuantity, "°", 1.0},
+        {"θ (degrees)", R::Other, U::OtherQuantity, "degrees", 1.0},
+        {"Acceleration x (m/s^2)", R::Other, U::OtherQuantity, "m/s^2", 1.0},
+        {"Velocity (m/s)", R::Other, U::OtherQuantity, "m/s", 1.0},
+        {"x (px)", R::Position, U::Unknown, "px", 1.0},
+        {"x (a note too long to be any unit)", R::Position, U::None, "", 1.0},
+        {"序号", R::Index, U::None, "", 1.0},
+        {"Unnamed: 0", R::Index, U::None, "", 1.0},
+        {"", R::Index, U::None, "", 1.0},
+        {"hastighet", R::Other, U::None, "", 1.0},
+        {"x (", R::Other, U::None, "", 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const ColumnHeader header = ReadColumnHeader(c.cell);
+        EXPECT_EQ(header.role, c.role);
+        EXPECT_EQ(header.unitKind, c.unitKind);
+        EXPECT_EQ(header.unit, c.unit);
+        EXPECT_DOUBLE_EQ(header.scale, c.scale);
+    }
+}
+
+struct ChoiceCase {
+    const char* header; // comma-separated cells; empty: no header line
+    size_t columns;
+    ColumnRequest request;
+    // Expected 1-based columns, 0 when refused; the refusal holds `reason`.
+    size_t time;
+    size_t disp1;
+    size_t disp2;
+    const char* reason;
+};
+
+ColumnRequest Ask(const char* time, const char* position, const char* position2 = "",
+                  bool twoBalls = false)
+{
+    return ColumnRequest{time, position, position2, twoBalls};
+}
+
+ColumnRequest Two()
+{
+    return Ask("", "", "", true);
+}
+
+TEST(ColumnChoice, TakesWhatTheHeaderOrTheUserNames)
+{
+    const ChoiceCase cases[] = {
+        {"t,x", 2, {}, 1, 2, 0, nullptr},
+        {"", 2, {}, 1, 2, 0, nullptr},
+        {"a,b", 2, {}, 1, 2, 0, nullptr},
+        {"Distance (m),Time (s)", 2, {}, 2, 1, 0, nullptr},
+        {"tid,hastighet,strekning", 3, {}, 1, 3, 0, nullptr},
+        {"序号,时间(秒),位移(米)", 3, {}, 2, 3, 0, nullptr},
+        {",time,x", 3, {}, 2, 3, 0, nullptr},
+        {"t,x,v,a", 4, {}, 1, 2, 0, nullptr},
+        {"Time (s),Ball (cm)", 2, {}, 1, 2, 0, nullptr},
+        {"t,x1 (m),x2 (cm)", 3, Two(), 1, 2, 3, nullptr},
+        {"", 3, Two(), 1, 2, 3, nullptr},
+        {"t,x,y", 3, Ask("", "y"), 1, 3, 0, nullptr},
+        {"t,x,y", 3, Ask("1", "3"), 1, 3, 0, nullptr},
+        {"Time (s),Height (m),Distance (km)", 3, Ask("", "Distance (km)"), 1, 3, 0, nullptr},
+        {"t,a,b,c", 4, Ask("t", "c", "a", true), 1, 4, 2, nullptr},
+        // Refused: the header does not decide, or names what cannot be a position.
+        {"t,x,y", 3, {}, 0, 0, 0, "1 “t”, 2 “x”, 3 “y”"},
+        {"Unnamed: 0,time,x,y,theta", 5, {}, 0, 0, 0, "--position"},
+        {"", 3, {}, 0, 0, 0, "没有表头"},
+        {"Time (s),Acceleration x (m/s^2),Acceleration y (m/s^2)", 3, {}, 0, 0, 0, "没有长度"},
+        {"Time (s),Latitude (°)", 2, {}, 0, 0, 0, "没有长度"},
+        {"Time (s),Latitude (°),Height (m)", 3, Ask("", "2"), 0, 0, 0,
+         "第 2 列“Latitude (°)”的单位“°”不是长度单位"},
+        {"t,x (px)", 2, {}, 0, 0, 0, "“px”无法识别"},
+        {"t (cm),x", 2, Ask("1", "2"), 0, 0, 0, "不是时间单位"},
+        {"t,x", 2, Ask("", "z"), 0, 0, 0, "表头中没有列“z”"},
+        {"t,x", 2, Ask("", "3"), 0, 0, 0, "没有第 3 列"},
+        {"t,x", 2, Ask("1", "1"), 0, 0, 0, "不能同时"},
+        {"t", 1, {}, 0, 0, 0, "少于两列"},
+        {"t,x", 2, Two(), 0, 0, 0, "三列"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.header);
+        FieldSplitter splitter;
+        TableShape shape;
+        if (*c.header != '\0') {
+            ASSERT_TRUE(splitter.Split(c.header, ','));
+            shape.header = splitter.fields();
+            shape.header.resize(c.columns); // an empty leading cell counts
+            shape.headerLine = 3;
+        }
+        shape.columns = c.columns;
+        shape.firstRowLine = 4;
+        const auto chosen = ChooseColumns(shape, c.request);
+        if (c.reason) {
+            ASSERT_TRUE(std::holds_alternative<ImportRefusal>(chosen));
+            const std::string& reason = std::get<ImportRefusal>(chosen).reason;
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<ColumnChoice>(chosen))
+            << std::get<ImportRefusal>(chosen).reason;
+        const ColumnChoice& choice = std::get<ColumnChoice>(chosen);
+        EXPECT_EQ(choice.time + 1, c.time);
+        EXPECT_EQ(choice.disp1 + 1, c.disp1);
+        if (c.disp2 != 0) {
+            EXPECT_EQ(choice.disp2 + 1, c.disp2);
+        }
+    }
+}
+
+TEST(ColumnChoice, ScalesFollowTheUnits)
+{
+    FieldSplitter splitter;
+    ASSERT_TRUE(splitter.Split("t (ms),x1 (mm),x2 (km)", ','));
+    TableShape shape{splitter.fields(), 3, 1, 2};
+    const auto chosen = ChooseColumns(shape, Two());
+    ASSERT_TRUE(std::holds_alternative<ColumnChoice>(chosen));
+    const ColumnChoice& choice = std::get<ColumnChoice>(chosen);
+    EXPECT_DOUBLE_EQ(choice.timeScale, 1e-3);
+    EXPECT_DOUBLE_EQ(choice.disp1Scale, 1e-3);
+    EXPECT_DOUBLE_EQ(choice.disp2Scale, 1e3);
+}
+
+} // namespace
+} // namespace quendral

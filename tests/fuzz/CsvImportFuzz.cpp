@@ -1,0 +1,63 @@
+// Feeds arbitrary bytes to the table import and, when it accepts them, the
+// record through the data-file text and the load's acceptance test: an
+// import must never crash, and what it accepts must load.
+#include "data/DataFile.h"
+#include "import/CsvImport.h"
+#include "table/RawDataExport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+using namespace quendral;
+
+// The last byte picks the experiment and the column options, so that both
+// layouts and every way of choosing columns are reached, while a table that
+// ends with a line feed is read with the defaults, as a user would import it.
+ImportOptions OptionsFrom(std::uint8_t choice)
+{
+    ImportOptions options;
+    if (choice & 1)
+        options.kind = ExperimentKind::MomentumConservation;
+    static constexpr const char* kColumns[] = {"", "1", "2", "3", "x", "Time (s)", "t", "0"};
+    options.timeColumn = kColumns[(choice >> 1) & 7];
+    options.positionColumn = kColumns[(choice >> 4) & 7];
+    if (choice & 0x80)
+        options.position2Column = "3";
+    return options;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::uint8_t choice = size == 0 ? 0 : static_cast<std::uint8_t>(data[size - 1] ^ '\n');
+    // The dialog's preview reads the same bytes first.
+    if (const auto preview = PreviewTable(bytes, 20, (choice & 1) != 0))
+        for (const auto& row : preview->rows)
+            if (row.size() > preview->columns)
+                std::abort();
+    ImportSummary summary;
+    const auto result = ImportCsv(bytes, OptionsFrom(choice), 100000, &summary);
+    const auto* record = std::get_if<ExperimentRecord>(&result);
+    if (!record)
+        return 0;
+    if (record->time.size() != static_cast<std::size_t>(record->sampleCount) ||
+        record->disp1.size() != record->time.size() || record->disp2.size() != record->time.size())
+        std::abort();
+    const DataLines lines = SplitLines(FormatRawDataFile(*record, GbkText("fuzz.csv")));
+    if (!IsAcceptedDataFile(lines))
+        std::abort();
+    ExperimentRecord loaded;
+    SeriesRange velocity, acceleration;
+    ParseDataFile(lines, loaded, velocity, acceleration);
+    // Times stay increasing once written: the import checks them as stored.
+    for (std::size_t k = 1; k < loaded.time.size(); ++k)
+        if (!(loaded.time[k] > loaded.time[k - 1]))
+            std::abort();
+    return 0;
+}

@@ -10,7 +10,7 @@
 #include "charts/VelocityRichEdit.h"
 #include "data/ExperimentKind.h"
 #include "platform/Fonts.h"
-#include "platform/ImportOptionsDlg.h"
+#include "data/ImportOptionsDlg.h"
 #include "report/OutputDlg.h"
 
 #include <QApplication>

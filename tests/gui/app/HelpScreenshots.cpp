@@ -9,8 +9,8 @@
 #include "app/ViewScale.h"
 #include "charts/VelocityRichEdit.h"
 #include "data/ExperimentKind.h"
-#include "platform/Fonts.h"
 #include "data/ImportOptionsDlg.h"
+#include "platform/Fonts.h"
 #include "report/OutputDlg.h"
 
 #include <QApplication>

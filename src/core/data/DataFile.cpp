@@ -217,7 +217,9 @@ bool ScrambleFile(const std::filesystem::path& path)
 
 DataLines::DataLines(std::string_view plain) : m_bytes(plain.size()), m_size(plain.size())
 {
-    std::memcpy(m_bytes.data(), plain.data(), plain.size());
+    // An empty text has no buffer to copy into (memcpy takes no null pointer).
+    if (!plain.empty())
+        std::memcpy(m_bytes.data(), plain.data(), plain.size());
     IndexLines();
 }
 

@@ -391,11 +391,11 @@ void PaintNewtonChart(const ChartCanvas& canvas, const ReportPageData& data)
 // One ball: the table's columns, except on an energy page, whose
 // displacement and velocity come from the fitted parabola at the record's
 // times.
-void PaintOneBallCharts(const ChartCanvas& canvas, const ReportPageData& data, int count)
+void PaintOneBallCharts(const ChartCanvas& canvas, const ReportPageData& data,
+                        std::optional<ExperimentKind> kind, int count)
 {
     const TableCells& cells = data.cells;
-    const std::string_view name = data.texts.experimentName;
-    const bool energy = NamesKind(name, ExperimentKind::EnergyConservation);
+    const bool energy = kind == ExperimentKind::EnergyConservation;
     const double* recordTimes = data.record.time.data();
 
     std::vector<double> timeStore, measuredStore, fittedStore, velocityStore;
@@ -416,7 +416,7 @@ void PaintOneBallCharts(const ChartCanvas& canvas, const ReportPageData& data, i
     }
 
     std::vector<double> store3, store4, store5;
-    if (NamesKind(name, ExperimentKind::NewtonSecondLaw))
+    if (kind == ExperimentKind::NewtonSecondLaw)
         PaintNewtonChart(canvas, data);
     else if (energy)
         PaintEnergyChart(canvas, samples,
@@ -553,7 +553,8 @@ void PaintCollisionCharts(const ChartCanvas& canvas, const ReportPageData& data,
 
 } // namespace
 
-void PaintReportCharts(const ChartCanvas& canvas, const ReportPageData& data, int count)
+void PaintReportCharts(const ChartCanvas& canvas, const ReportPageData& data,
+                       std::optional<ExperimentKind> kind, int count)
 {
     PaintChartFrame(canvas, canvas.layout.charts[0], 1.0, kDisplacementCaption);
     if (count <= 0)
@@ -561,10 +562,10 @@ void PaintReportCharts(const ChartCanvas& canvas, const ReportPageData& data, in
     ColumnRunsCache cache;
     ChartCanvas withRuns = canvas;
     withRuns.columnRuns = &cache;
-    if (NamesKind(data.texts.experimentName, ExperimentKind::MomentumConservation))
+    if (kind == ExperimentKind::MomentumConservation)
         PaintCollisionCharts(withRuns, data, count);
     else
-        PaintOneBallCharts(withRuns, data, count);
+        PaintOneBallCharts(withRuns, data, kind, count);
 }
 
 } // namespace quendral

@@ -2,7 +2,10 @@
 
 #include "charts/ChartTypes.h"
 #include "charts/Surface.h"
+#include "data/ExperimentKind.h"
 #include "report/ReportPage.h"
+
+#include <optional>
 
 namespace quendral {
 
@@ -20,11 +23,13 @@ struct ChartCanvas {
     ColumnRunsCache* columnRuns = nullptr;
 };
 
-/// The charts of the page from the first `count` samples. The first chart's
-/// frame always; with samples, for a collision both balls' displacements,
-/// velocities and momenta, for any other kind the measured and fitted
-/// displacement, the fitted velocity and a third chart by kind (the
-/// acceleration, the energies, or the Newton diagram).
-void PaintReportCharts(const ChartCanvas& canvas, const ReportPageData& data, int count);
+/// The charts of the page from the first `count` samples of a record of
+/// `kind`. The first chart's frame always; with samples, for a collision
+/// both balls' displacements, velocities and momenta, for any other kind
+/// (or none) the measured and fitted displacement, the fitted velocity and
+/// a third chart by kind (the acceleration, the energies, or the Newton
+/// diagram).
+void PaintReportCharts(const ChartCanvas& canvas, const ReportPageData& data,
+                       std::optional<ExperimentKind> kind, int count);
 
 } // namespace quendral

@@ -166,16 +166,11 @@ std::string ReportCellText(double value)
     return value >= 0 ? PrintfText("%.5f", value) : PrintfText("%.4f", value);
 }
 
-bool NamesKind(std::string_view experimentName, ExperimentKind kind)
+std::vector<std::string> TableHeaderTexts(std::optional<ExperimentKind> kind)
 {
-    return experimentName == KindNameUtf8(kind);
-}
-
-std::vector<std::string> TableHeaderTexts(std::string_view experimentName)
-{
-    if (NamesKind(experimentName, ExperimentKind::MomentumConservation))
+    if (kind == ExperimentKind::MomentumConservation)
         return {"时间", "球1动量", "球2动量", "系统动量"};
-    if (NamesKind(experimentName, ExperimentKind::EnergyConservation))
+    if (kind == ExperimentKind::EnergyConservation)
         return {"时间", "测量位移", "动能", "势能", "机械能"};
     return {"时间", "测量位移", "拟合位移", "速度", "加速度"};
 }
@@ -215,12 +210,15 @@ PageLayout RenderPage(const Rect& pageRect, Surface& surface, bool printing,
 {
     const PageHeader header =
         PaintHeader(pageRect, surface, ComputePageMetrics(pageRect, printing), data);
-    const std::vector<std::string> headerTexts = TableHeaderTexts(data.texts.experimentName);
+    // The kind decides the table's columns and the charts, from the record
+    // itself rather than from the texts shown.
+    const std::optional<ExperimentKind> kind = kindOf(data.record);
+    const std::vector<std::string> headerTexts = TableHeaderTexts(kind);
     const PageLayout layout =
         LayoutPage(pageRect, printing, header, static_cast<int>(headerTexts.size()));
     const int count = UsableSampleCount(data.record);
     PaintSampleTable(surface, printing, layout, headerTexts, data.cells, count);
-    PaintReportCharts({pageRect, surface, printing, layout}, data, count);
+    PaintReportCharts({pageRect, surface, printing, layout}, data, kind, count);
     PaintFooter(pageRect, surface, layout, data.record);
     return layout;
 }

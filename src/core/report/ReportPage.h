@@ -47,11 +47,9 @@ std::array<int, kTableRows> TableSampleRows(int sampleCount);
 /// no number), whose cell stays blank rather than read "nan".
 std::string ReportCellText(double value);
 
-/// True when `experimentName` (UTF-8) is the name of `kind`.
-bool NamesKind(std::string_view experimentName, ExperimentKind kind);
-
-/// The header texts of the sample table for an experiment name (UTF-8).
-std::vector<std::string> TableHeaderTexts(std::string_view experimentName);
+/// The header texts of the sample table for an experiment of `kind` (none
+/// for a name that is no kind, which shows the fitted columns).
+std::vector<std::string> TableHeaderTexts(std::optional<ExperimentKind> kind);
 
 /// Where the title and the information block put their lines, as far as
 /// their measured texts decide it.

@@ -25,14 +25,10 @@ double Velocity(const ParabolaFit& before, const ParabolaFit& after, double t, d
 
 ResultList::ResultList(const ExperimentRecord& record, const FitResults& fits,
                        std::string_view fitMethod)
-    : m_record(record), m_fits(fits), m_momentum(IsMomentum(record)),
+    : m_record(record), m_fits(fits), m_layout(LayoutOf(record)),
       m_rowCount(UsableSampleCount(record)), m_mass1(record.ballMass1 / kStoredUnitsPerSiUnit),
       m_mass2(record.ballMass2 / kStoredUnitsPerSiUnit)
 {
-    const auto kind = kindOf(record);
-    m_layout = m_momentum                                   ? Layout::Momentum
-               : kind == ExperimentKind::EnergyConservation ? Layout::Energy
-                                                            : Layout::Fitted;
     m_method = fitMethod == kLineFitMethod   ? Method::Line
                : fitMethod == kSineFitMethod ? Method::Sine
                                              : Method::Parabola;
@@ -51,15 +47,26 @@ ResultList::ResultList(const ExperimentRecord& record, const FitResults& fits,
     }
 }
 
+ResultList::Layout ResultList::LayoutOf(const ExperimentRecord& record)
+{
+    const std::optional<ExperimentKind> kind = kindOf(record);
+    if (kind == ExperimentKind::MomentumConservation)
+        return Layout::Momentum;
+    if (kind == ExperimentKind::EnergyConservation)
+        return Layout::Energy;
+    return Layout::Fitted;
+}
+
 std::vector<ResultColumn> ResultList::Columns(const ExperimentRecord& record)
 {
-    if (IsMomentum(record))
+    const Layout layout = LayoutOf(record);
+    if (layout == Layout::Momentum)
         return {{"序号", kNumberWidth},
                 {"时间(秒)", kTimeWidth},
                 {"球1动量(kg.m/s)", 125},
                 {"球2动量(kg.m/s)", 125},
                 {"系统动量(kg.m/s)", 130}};
-    if (kindOf(record) == ExperimentKind::EnergyConservation)
+    if (layout == Layout::Energy)
         return {{"序号", kNumberWidth}, {"时间(秒)", kTimeWidth}, {"测量位移(米)", 90},
                 {"动能(焦耳)", 90},     {"势能(焦耳)", 90},       {"机械能(焦耳)", 110}};
     return {{"序号", kNumberWidth}, {"时间(秒)", kTimeWidth}, {"测量位移(米)", 90},

@@ -41,7 +41,7 @@ public:
     /// One row per usable sample; 0 without samples.
     int rowCount() const { return m_rowCount; }
     /// Columns after the sample number: 4 for the collision, else 5.
-    int valueColumns() const { return m_momentum ? 4 : 5; }
+    int valueColumns() const { return m_layout == Layout::Momentum ? 4 : 5; }
 
     /// The value in column `column` after the sample number (0 is the time).
     double Value(int row, int column) const;
@@ -61,11 +61,13 @@ private:
         Parabola
     };
 
+    // The layout of a record's kind.
+    static Layout LayoutOf(const ExperimentRecord& record);
+
     const ExperimentRecord& m_record;
     const FitResults& m_fits;
     Layout m_layout;
     Method m_method;
-    bool m_momentum;
     int m_rowCount;
     double m_mass1;
     double m_mass2;

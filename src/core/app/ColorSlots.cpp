@@ -1,7 +1,5 @@
 #include "ColorSlots.h"
 
-#include <utility>
-
 namespace quendral {
 
 ColorSlots ColorSlots::Defaults()
@@ -16,6 +14,24 @@ ColorSlots ColorSlots::Defaults()
     return colours;
 }
 
+PaneColours ColorSlots::PaneColoursOf(PaneId pane) const
+{
+    const int first = FirstSlotOf(pane);
+    PaneColours colours;
+    colours.curveColour = (*this)[first + kCurveOffset];
+    colours.backgroundColour = (*this)[first + kBackgroundOffset];
+    colours.axisColour = (*this)[first + kAxisOffset];
+    return colours;
+}
+
+void ColorSlots::SetPaneColours(PaneId pane, const PaneColours& colours)
+{
+    const int first = FirstSlotOf(pane);
+    (*this)[first + kCurveOffset] = colours.curveColour;
+    (*this)[first + kBackgroundOffset] = colours.backgroundColour;
+    (*this)[first + kAxisOffset] = colours.axisColour;
+}
+
 ColorSlots ColorSlots::WithHighContrast() const
 {
     constexpr Colour kBlack = Rgb(0, 0, 0);
@@ -28,14 +44,9 @@ ColorSlots ColorSlots::WithHighContrast() const
     ColorSlots colours = *this;
     colours[kSummaryText] = kWhite;
     colours[kWindowBackground] = kBlack;
-    const std::pair<int, Colour> panes[] = {{kDistancePane, kDistanceCurve},
-                                            {kVelocityPane, kVelocityCurve},
-                                            {kAccelerPane, kAccelerCurve}};
-    for (const auto& [first, curve] : panes) {
-        colours[first + kCurveOffset] = curve;
-        colours[first + kBackgroundOffset] = kBlack;
-        colours[first + kAxisOffset] = kWhite;
-    }
+    const PerPane<Colour> curves{{kDistanceCurve, kVelocityCurve, kAccelerCurve}};
+    for (const PaneId pane : kAllPanes)
+        colours.SetPaneColours(pane, {curves[pane], kBlack, kWhite});
     return colours;
 }
 

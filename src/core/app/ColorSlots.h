@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/PaneId.h"
+#include "charts/ChartTypes.h"
+#include "data/ValueTypes.h"
+
 #include <array>
 #include <cstddef>
-
-#include "data/ValueTypes.h"
 
 namespace quendral {
 
@@ -25,6 +27,14 @@ struct ColorSlots {
     static constexpr int kBackgroundOffset = 1;
     static constexpr int kAxisOffset = 2;
 
+    /// The first of a pane's three slots.
+    static constexpr int FirstSlotOf(PaneId pane) { return kFirstPaneSlots[pane]; }
+
+    /// A pane's curve, background and axis colours as these slots hold them.
+    PaneColours PaneColoursOf(PaneId pane) const;
+    /// Stores a pane's three colours in its slots, leaving the others alone.
+    void SetPaneColours(PaneId pane, const PaneColours& colours);
+
     /// The colours of a first run, before anything was stored.
     static ColorSlots Defaults();
 
@@ -39,6 +49,9 @@ struct ColorSlots {
     friend bool operator==(const ColorSlots&, const ColorSlots&) = default;
 
     std::array<Colour, kCount> values{};
+
+private:
+    static constexpr PerPane<int> kFirstPaneSlots{{kDistancePane, kVelocityPane, kAccelerPane}};
 };
 
 } // namespace quendral

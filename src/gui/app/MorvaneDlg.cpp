@@ -70,19 +70,6 @@ const ButtonLook kButtonLooks[] = {
     {"exit", "exit-hover", "退出软件"},
 };
 
-int FirstSlotOf(PaneId pane)
-{
-    switch (pane) {
-    case PaneId::Distance:
-        return ColorSlots::kDistancePane;
-    case PaneId::Velocity:
-        return ColorSlots::kVelocityPane;
-    case PaneId::Acceler:
-        break;
-    }
-    return ColorSlots::kAccelerPane;
-}
-
 } // namespace
 
 MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
@@ -174,26 +161,15 @@ MorvaneDlg::~MorvaneDlg()
 
 void MorvaneDlg::ApplyPaneColours()
 {
-    for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
-        const int first = FirstSlotOf(pane);
-        PaneColours colours;
-        colours.curveColour = m_settings.colorSlots[first + ColorSlots::kCurveOffset];
-        colours.backgroundColour = m_settings.colorSlots[first + ColorSlots::kBackgroundOffset];
-        colours.axisColour = m_settings.colorSlots[first + ColorSlots::kAxisOffset];
-        Pane(pane)->PresetColours(colours);
-    }
+    for (const PaneId pane : kAllPanes)
+        Pane(pane)->PresetColours(m_settings.colorSlots.PaneColoursOf(pane));
 }
 
 void MorvaneDlg::CopyPaneColoursBack()
 {
     // The panes' own colour commands change only the panes.
-    for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
-        const int first = FirstSlotOf(pane);
-        const PaneColours& colours = Pane(pane)->colours();
-        m_settings.colorSlots[first + ColorSlots::kCurveOffset] = colours.curveColour;
-        m_settings.colorSlots[first + ColorSlots::kBackgroundOffset] = colours.backgroundColour;
-        m_settings.colorSlots[first + ColorSlots::kAxisOffset] = colours.axisColour;
-    }
+    for (const PaneId pane : kAllPanes)
+        m_settings.colorSlots.SetPaneColours(pane, Pane(pane)->colours());
 }
 
 void MorvaneDlg::SelectColour()

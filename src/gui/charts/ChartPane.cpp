@@ -251,6 +251,49 @@ void ChartPane::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+std::unique_ptr<QMenu> ChartPane::CreateContextMenu()
+{
+    const ExperimentRecord& record = m_host.Record();
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setSeparatorsCollapsible(false);
+    for (const PaneMenuItem& item : PaneMenuItems(m_pane, m_host.IsPaneMaximised(m_pane))) {
+        if (item.kind == PaneCommand::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        const QString text =
+            QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+        AddCommand(*menu, text, item.command, [this, item] {
+            RunMenuCommand(item);
+        })->setEnabled(IsEnabled(item, record));
+    }
+    return menu;
+}
+
+void ChartPane::RunMenuCommand(const PaneMenuItem& item)
+{
+    switch (item.kind) {
+    case PaneCommand::Separator:
+        return;
+    case PaneCommand::ChooseColours:
+        ChooseColours();
+        return;
+    case PaneCommand::ShowGrid:
+        DrawGrid();
+        return;
+    case PaneCommand::ShowRawData:
+        m_host.OpenRawData();
+        return;
+    case PaneCommand::RunAnalysis:
+        m_host.RunAnalysis(item.analysis);
+        return;
+    case PaneCommand::RunSuitedAnalysis:
+        if (const std::optional<AnalysisKind> analysis = AnalysisFor(m_host.Record()))
+            m_host.RunAnalysis(*analysis);
+        return;
+    }
+}
+
 std::unique_ptr<QMenu> ChartPane::CreateShownMenu()
 {
     std::unique_ptr<QMenu> menu = CreateContextMenu();

@@ -3,6 +3,7 @@
 #include "PaneHost.h"
 #include "charts/AnalysisDrawing.h"
 #include "charts/ChartTypes.h"
+#include "charts/PaneMenu.h"
 
 #include <QImage>
 #include <QPainter>
@@ -103,10 +104,11 @@ public:
     /// Where the canvas lies in the client area.
     const QRect& canvasRect() const { return m_canvasRect; }
 
-    /// The context menu for the present state, with its items greyed or
-    /// enabled and connected to their commands. The context-menu event pops
-    /// it up; tests inspect and trigger it directly.
-    virtual std::unique_ptr<QMenu> CreateContextMenu() = 0;
+    /// The context menu for the present state, built from the pane's items
+    /// (PaneMenuItems()) with each greyed or enabled for the loaded record
+    /// and connected to its command. The context-menu event pops it up;
+    /// tests inspect and trigger it directly.
+    std::unique_ptr<QMenu> CreateContextMenu();
     /// The menu the right button pops up: CreateContextMenu() with the items
     /// of exploring after it.
     std::unique_ptr<QMenu> CreateShownMenu();
@@ -164,6 +166,8 @@ protected:
     PaneGeometry m_geometry;
 
 private:
+    // Does what choosing a menu item does.
+    void RunMenuCommand(const PaneMenuItem& item);
     // The canvas no longer matches the pane's size, place or contents.
     bool IsStale() const;
     // Draws the chart on the canvas without asking for a paint.

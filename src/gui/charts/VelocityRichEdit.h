@@ -10,13 +10,8 @@ namespace quendral {
 class VelocityRichEdit final : public ChartPane {
     Q_OBJECT
 public:
-    static constexpr int kChooseColourCommand = 32773;
-    static constexpr int kGridCommand = 32779;
-    static constexpr int kAnalysisCommand = 32782;
-
     VelocityRichEdit(PaneHost& host, QWidget* parent);
 
-    std::unique_ptr<QMenu> CreateContextMenu() override;
     void DrawGrid() override;
 
 protected:

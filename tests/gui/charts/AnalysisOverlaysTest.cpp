@@ -199,7 +199,7 @@ private slots:
         QVERIFY(WaitForPaint(*window->accelerPane()));
 
         std::unique_ptr<QMenu> menu = window->accelerPane()->CreateContextMenu();
-        QAction* momentum = ActionWithCommand(*menu, AccelerRichEdit::kMomentumCommand);
+        QAction* momentum = ActionWithCommand(*menu, AccelerMenu::kMomentum);
         QVERIFY(momentum && momentum->isEnabled());
         QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
         momentum->trigger();

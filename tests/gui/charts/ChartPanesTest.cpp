@@ -221,7 +221,7 @@ void ChartPanesTest::velocityMenuDependsOnEnlargement()
     menu = pane.CreateContextMenu();
     QCOMPARE(Items(*menu), (QStringList{"-", "拟合曲线(F8)", "-"}));
     QCOMPARE(EnabledItems(*menu), QStringList{"拟合曲线(F8)"});
-    QCOMPARE(ChartPane::CommandOf(menu->actions().at(1)), VelocityRichEdit::kAnalysisCommand);
+    QCOMPARE(ChartPane::CommandOf(menu->actions().at(1)), VelocityMenu::kAnalysis);
 }
 
 void ChartPanesTest::accelerMenuOffersTheSuitedAnalysisWhenEnlarged_data()
@@ -260,7 +260,7 @@ void ChartPanesTest::accelerMenuOffersTheSuitedAnalysisWhenEnlarged()
     host.maximised = {false, false, false};
     const std::unique_ptr<QMenu> small = pane.CreateContextMenu();
     QCOMPARE(Items(*small), (QStringList{"-", "选择颜色", "显示坐标线", "-"}));
-    QCOMPARE(ActionFor(*small, AccelerRichEdit::kGridCommand)->isEnabled(), samples > 0);
+    QCOMPARE(ActionFor(*small, AccelerMenu::kGrid)->isEnabled(), samples > 0);
 }
 
 void ChartPanesTest::menuCommandsReachTheHost()
@@ -271,23 +271,23 @@ void ChartPanesTest::menuCommandsReachTheHost()
     VelocityRichEdit velocity(host, nullptr);
     AccelerRichEdit acceler(host, nullptr);
 
-    ActionFor(*distance.CreateContextMenu(), DistanceRichEdit::kSineFitCommand)->trigger();
-    ActionFor(*distance.CreateContextMenu(), DistanceRichEdit::kRawDataCommand)->trigger();
+    ActionFor(*distance.CreateContextMenu(), DistanceMenu::kSineFit)->trigger();
+    ActionFor(*distance.CreateContextMenu(), DistanceMenu::kRawData)->trigger();
     QCOMPARE(host.analyses, std::vector<AnalysisKind>{AnalysisKind::SineFit});
     QCOMPARE(host.rawDataOpened, 1);
 
     host.maximised = {false, true, false};
-    ActionFor(*velocity.CreateContextMenu(), VelocityRichEdit::kAnalysisCommand)->trigger();
+    ActionFor(*velocity.CreateContextMenu(), VelocityMenu::kAnalysis)->trigger();
     host.maximised = {false, false, true};
     host.record = MakeRecord("动量守恒定律实验", 20);
-    ActionFor(*acceler.CreateContextMenu(), AccelerRichEdit::kMomentumCommand)->trigger();
+    ActionFor(*acceler.CreateContextMenu(), AccelerMenu::kMomentum)->trigger();
     QCOMPARE(host.analyses, (std::vector<AnalysisKind>{AnalysisKind::SineFit, AnalysisKind::SineFit,
                                                        AnalysisKind::Momentum}));
 
     // With no experiment the enlarged velocity pane's command finds nothing to run.
     host.maximised = {false, true, false};
     host.record = ExperimentRecord{};
-    ActionFor(*velocity.CreateContextMenu(), VelocityRichEdit::kAnalysisCommand)->trigger();
+    ActionFor(*velocity.CreateContextMenu(), VelocityMenu::kAnalysis)->trigger();
     QCOMPARE(host.analyses.size(), std::size_t{3});
 }
 
@@ -295,9 +295,9 @@ void ChartPanesTest::colourCommandRedrawsOnOkOnly_data()
 {
     QTest::addColumn<PaneId>("pane");
     QTest::addColumn<int>("command");
-    QTest::newRow("displacement") << PaneId::Distance << DistanceRichEdit::kChooseColourCommand;
-    QTest::newRow("velocity") << PaneId::Velocity << VelocityRichEdit::kChooseColourCommand;
-    QTest::newRow("acceleration") << PaneId::Acceler << AccelerRichEdit::kChooseColourCommand;
+    QTest::newRow("displacement") << PaneId::Distance << DistanceMenu::kChooseColour;
+    QTest::newRow("velocity") << PaneId::Velocity << VelocityMenu::kChooseColour;
+    QTest::newRow("acceleration") << PaneId::Acceler << AccelerMenu::kChooseColour;
 }
 
 void ChartPanesTest::colourCommandRedrawsOnOkOnly()
@@ -411,7 +411,7 @@ void ChartPanesTest::overlaysLastUntilTheNextRedraw()
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     QCOMPARE(CountPixels(pane.canvas(), kGridRgb), 0);
 
-    ActionFor(*pane.CreateContextMenu(), DistanceRichEdit::kGridCommand)->trigger();
+    ActionFor(*pane.CreateContextMenu(), DistanceMenu::kGrid)->trigger();
     const int gridPixels = CountPixels(pane.canvas(), kGridRgb);
     QVERIFY(gridPixels > 1000);
 

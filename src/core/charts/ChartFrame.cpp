@@ -3,6 +3,7 @@
 #include "charts/AxisLabels.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
+#include "charts/ScopedSelection.h"
 #include "data/PrintfText.h"
 #include "data/SampleCount.h"
 
@@ -35,14 +36,6 @@ void Line(Surface& surface, int x1, int y1, int x2, int y2)
 {
     surface.MoveTo(Point{x1, y1});
     surface.LineTo(Point{x2, y2});
-}
-
-int LabelWidth(Surface& surface, std::string_view text, int size)
-{
-    const FontSpec previous = surface.SelectFont(LabelFont(size, kLabelFace, false));
-    const int width = surface.TextExtent(text).width;
-    surface.SelectFont(previous);
-    return width;
 }
 
 std::string FormatTwoDecimals(double value)
@@ -88,23 +81,29 @@ FontSpec LabelFont(int size, std::string_view face, bool vertical)
                     false};
 }
 
+int LabelWidth(Surface& surface, std::string_view text, int size)
+{
+    ScopedSelection selection(surface);
+    selection.SelectFont(LabelFont(size, kLabelFace, false));
+    return surface.TextExtent(text).width;
+}
+
 Point DrawLabel(const Rect& clientRect, Surface& surface, int x, int y, std::string_view text,
                 int size, std::string_view face, Colour colour, bool centred, bool underlined,
                 bool vertical)
 {
     surface.SetTextColour(colour);
-    const FontSpec previous = surface.SelectFont(LabelFont(size, face, vertical));
+    ScopedSelection selection(surface);
+    selection.SelectFont(LabelFont(size, face, vertical));
     const Size extent = surface.TextExtent(text);
     if (centred)
         x = (clientRect.width() - extent.width) / 2;
     surface.DrawText(Point{x, y}, text);
-    surface.SelectFont(previous);
     if (!underlined)
         return Point{x + extent.width, y + extent.height};
     const int underlineY = y + static_cast<int>(extent.height * kUnderlineDepth);
-    const Pen previousPen = surface.SelectPen(SolidPen(1, colour));
+    selection.SelectPen(SolidPen(1, colour));
     Line(surface, x, underlineY, x + extent.width, underlineY);
-    surface.SelectPen(previousPen);
     return Point{x + extent.width, underlineY};
 }
 
@@ -115,17 +114,17 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
     const int oy = origin.y;
     const Rect& r = plotRect;
 
-    const Pen previousPen = surface.SelectPen(SolidPen(kAxisPenWidth, axisColour));
+    ScopedSelection selection(surface);
+    selection.SelectPen(SolidPen(kAxisPenWidth, axisColour));
     Line(surface, ox, r.top - 20, ox, r.bottom + 19);
     // The time axis runs one pixel below the origin row.
     Line(surface, r.left, oy + 1, r.right + 20, oy + 1);
 
-    surface.SelectPen(SolidPen(1, axisColour));
+    selection.SelectPen(SolidPen(1, axisColour));
     DrawArrowheads(surface, origin, plotRect);
     const Point frame[] = {
         {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
     surface.Polyline(frame, 4);
-    surface.SelectPen(previousPen);
 
     const QuantityLabel label = QuantityLabelOf(title);
     if (label.squared)
@@ -182,7 +181,8 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
     }
     line.Draw(surface, curveColour);
 
-    const Pen previousPen = surface.SelectPen(SolidPen(1, axisColour));
+    ScopedSelection selection(surface);
+    selection.SelectPen(SolidPen(1, axisColour));
     for (const TimeTick& tick : TimeTicks(origin, plotRect, lastTime)) {
         if (tick.hasMarks) {
             Line(surface, tick.x, origin.y, tick.x, origin.y + kTickLength);
@@ -204,7 +204,6 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
                       axisColour, false, false, false);
         }
     }
-    surface.SelectPen(previousPen);
 }
 
 void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point origin,
@@ -222,10 +221,10 @@ void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point ori
         MapSample(segment.endTime, segment.endValue, origin, xScale, yScale);
     if (!start || !end)
         return;
-    const Pen previousPen = surface.SelectPen(Pen{penStyle, 1, colour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{penStyle, 1, colour});
     surface.MoveTo(*start);
     surface.LineTo(*end);
-    surface.SelectPen(previousPen);
 }
 
 Colour InvertColor(Colour colour)
@@ -237,13 +236,13 @@ void DrawDistanceScale(Surface& surface, Point origin, const Rect& plotRect, Col
                        double valueTop)
 {
     const Rect noCentring{};
-    const Pen previousPen = surface.SelectPen(SolidPen(1, axisColour));
+    ScopedSelection selection(surface);
+    selection.SelectPen(SolidPen(1, axisColour));
     for (const ValueTick& tick : DistanceTicks(origin, plotRect, valueTop)) {
         Line(surface, origin.x - kTickLength, tick.y, origin.x, tick.y);
         DrawLabel(noCentring, surface, 2, tick.y, DistanceLabel(tick.value * 1000), kLabelSize,
                   kLabelFace, axisColour, false, false, false);
     }
-    surface.SelectPen(previousPen);
 }
 
 void DrawDistanceGrid(Surface& surface, const ExperimentRecord& record,
@@ -275,12 +274,12 @@ void DrawRangeGrid(Surface& surface, const ExperimentRecord& record, const PaneG
         return;
     const std::size_t last = static_cast<std::size_t>(count - 1);
     const Rect& r = geometry.plotRect;
-    const Pen previousPen = surface.SelectPen(Pen{PenStyle::Dotted, 1, kGridColour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Dotted, 1, kGridColour});
     for (const int x : GridColumns(r, record.time[last]))
         Line(surface, x, r.top, x, r.bottom);
     for (const int y : GridRows(r, geometry.origin.y))
         Line(surface, r.left, y, r.right, y);
-    surface.SelectPen(previousPen);
 }
 
 } // namespace quendral

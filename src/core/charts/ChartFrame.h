@@ -32,6 +32,9 @@ struct DataSegment {
 /// size / 2, weight 500, turned 90° counter-clockwise when vertical.
 FontSpec LabelFont(int size, std::string_view face, bool vertical);
 
+/// Width of `text` in the horizontal label font of `size`, in pixels.
+int LabelWidth(Surface& surface, std::string_view text, int size);
+
 /// Draws one text with its top-left at (x, y) — or, centred, at the x that
 /// centres it in clientRect — in `colour`. Leaves the text colour at
 /// `colour`; restores the font. Returns (x + width, y + height), or with

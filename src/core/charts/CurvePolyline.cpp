@@ -1,5 +1,7 @@
 #include "charts/CurvePolyline.h"
 
+#include "charts/ScopedSelection.h"
+
 #include <algorithm>
 #include <array>
 
@@ -56,9 +58,9 @@ void DrawSolidLine(Surface& surface, const std::vector<Point>& points, Colour co
 {
     if (points.size() < 2)
         return;
-    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, 1, colour});
     surface.Polyline(points.data(), points.size());
-    surface.SelectPen(previous);
 }
 
 } // namespace quendral

@@ -3,6 +3,7 @@
 #include "analysis/FitTexts.h"
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
+#include "charts/ScopedSelection.h"
 #include "data/ExperimentKind.h"
 #include "data/PrintfText.h"
 #include "data/SampleCount.h"
@@ -59,7 +60,8 @@ void BoxedText(Surface& surface, const PaneGeometry& g, const PaneColours& colou
 {
     if (text.empty())
         return;
-    const FontSpec previous = surface.SelectFont(LabelFont(kLabelSize, kLabelFace, false));
+    ScopedSelection selection(surface);
+    selection.SelectFont(LabelFont(kLabelSize, kLabelFace, false));
     const Size extent = surface.TextExtent(text);
     if (x + extent.width > g.plotRect.right - kTextGap)
         x = rightOf - kTextGap - extent.width;
@@ -68,7 +70,6 @@ void BoxedText(Surface& surface, const PaneGeometry& g, const PaneColours& colou
                      colours.backgroundColour);
     surface.SetTextColour(colours.axisColour);
     surface.DrawText(Point{x, y}, text);
-    surface.SelectFont(previous);
 }
 
 void ShadeRange(Surface& surface, const PaneGeometry& g, double lastTime, const FitRange& range)
@@ -131,10 +132,10 @@ void DrawTangent(Surface& surface, const PaneGeometry& g, double lastTime, doubl
         MapSample(to, tangent.intercept + tangent.slope * to, g.origin, xScale, yScale);
     if (!start || !end)
         return;
-    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, kTangentColour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, 1, kTangentColour});
     surface.MoveTo(*start);
     surface.LineTo(*end);
-    surface.SelectPen(previous);
 }
 
 } // namespace
@@ -272,10 +273,10 @@ void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const Pa
     if (!x)
         return;
     if (*x > plot.left && *x < plot.right) {
-        const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, kCursorColour});
+        ScopedSelection selection(surface);
+        selection.SelectPen(Pen{PenStyle::Solid, 1, kCursorColour});
         surface.MoveTo(Point{*x, plot.top + 1});
         surface.LineTo(Point{*x, plot.bottom});
-        surface.SelectPen(previous);
     }
     if (pane == PaneId::Distance && exploration.tangent) {
         const LineFit tangent = DisplacementTangent(record, index);

@@ -6,6 +6,7 @@
 #include "charts/ClippedPolyline.h"
 #include "charts/Contrast.h"
 #include "charts/PanePaint.h"
+#include "charts/ScopedSelection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,21 +102,21 @@ void DrawTextTable(Surface& surface, int x, int y, int cellWidth, int cellHeight
 {
     const int right = x + columns * cellWidth;
     const int bottom = y + rows * cellHeight;
-    const Pen previousPen = surface.SelectPen(Pen{PenStyle::Solid, kOuterFrameWidth, borderColour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, kOuterFrameWidth, borderColour});
     Line(surface, x, y, right, y);
     Line(surface, x, bottom, right, bottom);
     Line(surface, x, y, x, bottom);
     Line(surface, right, y, right, bottom);
-    surface.SelectPen(Pen{PenStyle::Solid, 1, borderColour});
+    selection.SelectPen(Pen{PenStyle::Solid, 1, borderColour});
     for (int i = 1; i < rows; ++i)
         Line(surface, x, y + i * cellHeight, right, y + i * cellHeight);
     for (int j = 1; j < columns; ++j)
         Line(surface, x + j * cellWidth, y, x + j * cellWidth, bottom);
-    surface.SelectPen(previousPen);
 
     const FontSpec font{
         std::string(face), PointFontHeight(surface, pointTenths), 0, kTableFontWeight, 0, false};
-    const FontSpec previousFont = surface.SelectFont(font);
+    selection.SelectFont(font);
     surface.SetTextColour(textColour);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
@@ -128,7 +129,6 @@ void DrawTextTable(Surface& surface, int x, int y, int cellWidth, int cellHeight
                              text);
         }
     }
-    surface.SelectFont(previousFont);
 }
 
 Point MomentumTableOrigin(const Rect& plotRect)

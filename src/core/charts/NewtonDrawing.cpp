@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisConstants.h"
 #include "charts/ChartFrame.h"
+#include "charts/ScopedSelection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,8 @@ void DrawForceArrow(Surface& surface, Point from, Point to, Colour colour, int s
 {
     const int head = std::clamp(Trunc(size / 1.5), kMinHead, kMaxHead);
     const int half = std::max(head / 3, kMinHalfHead);
-    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, 1, colour});
     Line(surface, from, to);
 
     const int x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
@@ -86,7 +88,6 @@ void DrawForceArrow(Surface& surface, Point from, Point to, Colour colour, int s
         }
     }
     surface.Polygon(corners, 3, colour);
-    surface.SelectPen(previous);
 }
 
 std::optional<InclineGeometry> InclineGeometryOf(const Rect& plotRect)
@@ -121,14 +122,14 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
     const int cx = g.centre.x;
     const int cy = g.centre.y;
 
-    const Pen previousPen =
-        surface.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kInclineColour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kInclineColour});
     surface.MoveTo(Point{plotRect.right, g.baseY});
     surface.LineTo(Point{plotRect.left, g.baseY});
     surface.LineTo(
         Point{plotRect.right, g.baseY - Trunc(std::tan(g.slopeAngle) * plotRect.width())});
 
-    surface.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kBallColour});
+    selection.SelectPen(Pen{PenStyle::Solid, kDiagramPenWidth, kBallColour});
     surface.Ellipse(Rect{cx - r, cy - r, cx + r, cy + r}, false, kBallColour);
 
     const Point weight{cx, cy + s};
@@ -147,7 +148,6 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
         surface,
         Point{ax + Trunc(cosPhi * kAccelerArrowLength), ay - Trunc(sinPhi * kAccelerArrowLength)},
         Point{ax, ay}, kArrowColour, r);
-    surface.SelectPen(previousPen);
 
     const FontSpec font{std::string(kLabelFace),
                         kSlopeFontHeight,
@@ -155,7 +155,7 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
                         kSlopeFontWeight,
                         Trunc(g.slopeAngle * 180 / kPi) * 10,
                         false};
-    const FontSpec previousFont = surface.SelectFont(font);
+    selection.SelectFont(font);
     if (r <= kSmallRadius)
         ay -= Trunc(cosPhi * kSmallBallLift);
     else
@@ -172,7 +172,6 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
         surface.DrawText(Point{ax - Trunc(cosPhi * (w + d + 2)), ay + Trunc(sinPhi * (w + d + 2))},
                          gravityText);
     }
-    surface.SelectFont(previousFont);
 }
 
 void ShowNewtonDistance(const PaneTarget& pane, const ExperimentRecord& record,

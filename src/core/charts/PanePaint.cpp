@@ -100,9 +100,7 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
     }
     const std::string readout = DistanceReadout(record);
     if (!readout.empty()) {
-        const FontSpec previous = surface.SelectFont(LabelFont(kLabelSize, kLabelFace, false));
-        const int width = surface.TextExtent(readout).width;
-        surface.SelectFont(previous);
+        const int width = LabelWidth(surface, readout, kLabelSize);
         const Rect& r = g.readoutRect;
         DrawLabel(clientRect, surface, r.left + (r.width() - width) / 2, r.top, readout, kLabelSize,
                   kLabelFace, colours.axisColour, false, false, false);

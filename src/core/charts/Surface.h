@@ -37,14 +37,17 @@ struct FontSpec {
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+/// Opacity of ShadeRect(), of 255.
+inline constexpr int kShadeAlpha = 64;
+
 /// A drawing surface in device pixels: a pane's canvas, a page or a printer.
 ///
 /// The surface has a current pen, font and text colour. Operations that draw
 /// lines use the current pen; text uses the current font and text colour and
-/// never paints a background. Callers that select a pen or font restore the
-/// previous one when done.
-/// Opacity of ShadeRect(), of 255.
-inline constexpr int kShadeAlpha = 64;
+/// never paints a background. Fills take their colour with each call, so
+/// there is no current brush. A drawing function that selects a pen or font
+/// does it through a ScopedSelection (charts/ScopedSelection.h), which puts
+/// back what it replaced.
 
 class Surface {
 public:

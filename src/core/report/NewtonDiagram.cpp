@@ -1,6 +1,7 @@
 #include "report/NewtonDiagram.h"
 
 #include "analysis/AnalysisConstants.h"
+#include "charts/ScopedSelection.h"
 #include "data/PrintfText.h"
 #include "report/ReportPrimitives.h"
 
@@ -90,17 +91,17 @@ void DrawNewtonDiagram(const Rect& pageRect, Surface& surface, const Rect& rect,
     const double cosine = std::cos(kInclineAngle);
     const double tangent = std::tan(kInclineAngle);
 
-    const Pen previousPen = surface.SelectPen(Pen{PenStyle::Solid, penWidth, lineColour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, penWidth, lineColour});
     surface.MoveTo({rect.right, baseY});
     surface.LineTo({left, baseY});
     surface.LineTo({rect.right, baseY - Truncate(tangent * width)});
 
     // The ball rests on the incline at mid-width.
     const Point centre{left + width / 2, baseY - Truncate(radius / cosine + (width / 2) * tangent)};
-    surface.SelectPen(Pen{PenStyle::Solid, penWidth, kRed});
+    selection.SelectPen(Pen{PenStyle::Solid, penWidth, kRed});
     surface.Ellipse({centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius},
                     true, kWhite);
-    surface.SelectPen(previousPen);
 
     const Point weight{centre.x, centre.y + arrow};
     const Point normal{centre.x - Truncate(sine * (arrow * cosine)),
@@ -109,11 +110,10 @@ void DrawNewtonDiagram(const Rect& pageRect, Surface& surface, const Rect& rect,
                           centre.y + Truncate(sine * (arrow * sine))};
     for (const Point tip : {weight, normal, downSlope})
         DrawArrow(surface, centre.x, centre.y, tip.x, tip.y, kBlue, printing);
-    surface.SelectPen(Pen{PenStyle::Solid, penWidth, kRed});
+    selection.SelectPen(Pen{PenStyle::Solid, penWidth, kRed});
     surface.MoveTo(normal);
     surface.LineTo(downSlope);
     surface.LineTo(weight);
-    surface.SelectPen(previousPen);
 
     const Point accelerTip{centre.x + Truncate(cosine * arrow / 2),
                            centre.y - Truncate(sine * arrow / 2)};
@@ -126,15 +126,13 @@ void DrawNewtonDiagram(const Rect& pageRect, Surface& surface, const Rect& rect,
     rotated.width = rotated.height / 2;
     rotated.weight = kRotatedTextWeight;
     rotated.escapement = kRotatedTextEscapement;
-    const FontSpec previousFont = surface.SelectFont(rotated);
+    selection.SelectFont(rotated);
     surface.SetTextColour(kRed);
     surface.DrawText({accelerTip.x, accelerTip.y - radius}, NewtonSlopeText(values));
     surface.DrawText({left, baseY - 2 * radius}, NewtonGravityText(values, printing));
-    surface.SelectFont(previousFont);
 
-    const FontSpec titleFont = surface.SelectFont(PointFont(surface, size, kReportFace));
+    selection.SelectFont(PointFont(surface, size, kReportFace));
     const Size title = surface.TextExtent(kTitle);
-    surface.SelectFont(titleFont);
     const Point titleEnd =
         PutText(pageRect, surface, {left + (width - title.width) / 2, rect.top}, kTitle,
                 TextStyle{.size = size, .colour = lineColour, .underlined = true});

@@ -3,6 +3,7 @@
 #include "charts/AxisLabels.h"
 #include "charts/ChartGeometry.h"
 #include "charts/CurvePolyline.h"
+#include "charts/ScopedSelection.h"
 #include "data/PrintfText.h"
 
 #include <algorithm>
@@ -70,9 +71,9 @@ int Truncate(double value)
 void FilledTriangle(Surface& surface, const std::vector<Point>& corners, Colour colour)
 {
     // An outline in the fill colour: the triangle shows as one solid shape.
-    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, 1, colour});
     surface.Polygon(corners.data(), corners.size(), colour);
-    surface.SelectPen(previous);
 }
 
 void Line(Surface& surface, Point from, Point to)
@@ -101,21 +102,20 @@ Point PutText(const Rect& pageRect, Surface& surface, Point at, std::string_view
               const TextStyle& style)
 {
     surface.SetTextColour(style.colour);
-    const FontSpec previousFont = surface.SelectFont(PointFont(surface, style.size, style.face));
+    ScopedSelection selection(surface);
+    selection.SelectFont(PointFont(surface, style.size, style.face));
     const Size extent = surface.TextExtent(text);
     int x = at.x;
     const int y = at.y;
     if (style.centred)
         x = (pageRect.width() - extent.width) / 2;
     surface.DrawText({x, y}, text);
-    surface.SelectFont(previousFont);
 
     if (!style.underlined)
         return {x + extent.width, y + extent.height};
     const int depth = Truncate(kUnderlineDepth * extent.height);
-    const Pen previousPen = surface.SelectPen(Pen{PenStyle::Solid, 1, style.colour});
+    selection.SelectPen(Pen{PenStyle::Solid, 1, style.colour});
     Line(surface, {x, y + depth}, {x + extent.width, y + depth});
-    surface.SelectPen(previousPen);
     return {x + extent.width, y + depth};
 }
 
@@ -131,21 +131,20 @@ void DrawCellGrid(Surface& surface, const CellGrid& grid, const std::vector<std:
     const int right = x + columns * columnWidth;
     const int bottom = y + rows * rowHeight;
 
-    Pen previousPen =
-        surface.SelectPen(Pen{PenStyle::Solid, style.thickBorder ? 4 : 2, lineColour});
+    ScopedSelection selection(surface);
+    selection.SelectPen(Pen{PenStyle::Solid, style.thickBorder ? 4 : 2, lineColour});
     Line(surface, {x, y}, {right, y});
     Line(surface, {x, bottom}, {right, bottom});
     Line(surface, {x, y}, {x, bottom});
     Line(surface, {right, y}, {right, bottom});
 
-    surface.SelectPen(Pen{PenStyle::Solid, 1, lineColour});
+    selection.SelectPen(Pen{PenStyle::Solid, 1, lineColour});
     for (int i = 1; i < rows; ++i)
         Line(surface, {x, y + i * rowHeight}, {right, y + i * rowHeight});
     for (int j = 1; j < columns; ++j)
         Line(surface, {x + j * columnWidth, y}, {x + j * columnWidth, bottom});
-    surface.SelectPen(previousPen);
 
-    const FontSpec previousFont = surface.SelectFont(PointFont(surface, style.size, style.face));
+    selection.SelectFont(PointFont(surface, style.size, style.face));
     for (int i = 0; i < rows; ++i) {
         surface.SetTextColour(i == 0 ? style.firstRowColour : style.otherRowsColour);
         for (int j = 0; j < columns; ++j) {
@@ -158,7 +157,6 @@ void DrawCellGrid(Surface& surface, const CellGrid& grid, const std::vector<std:
                              texts[index]);
         }
     }
-    surface.SelectFont(previousFont);
 }
 
 void DrawDottedLine(Surface& surface, int x1, int y1, int x2, int y2, int divisions, Colour colour)
@@ -329,9 +327,11 @@ std::vector<Point> ArrowHead(int x1, int y1, int x2, int y2, bool printing)
 
 void DrawArrow(Surface& surface, int x1, int y1, int x2, int y2, Colour colour, bool printing)
 {
-    const Pen previous = surface.SelectPen(Pen{PenStyle::Solid, kArrowPenWidth(printing), colour});
-    Line(surface, {x1, y1}, {x2, y2});
-    surface.SelectPen(previous);
+    {
+        ScopedSelection selection(surface);
+        selection.SelectPen(Pen{PenStyle::Solid, kArrowPenWidth(printing), colour});
+        Line(surface, {x1, y1}, {x2, y2});
+    }
     FilledTriangle(surface, ArrowHead(x1, y1, x2, y2, printing), colour);
 }
 

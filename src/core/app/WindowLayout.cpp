@@ -34,13 +34,10 @@ int RatioExtent(int length, float ratio)
 
 void ToggleMaximised(PaneMaximised& flags, PaneId pane)
 {
-    bool PaneMaximised::*own = pane == PaneId::Distance   ? &PaneMaximised::distanceMaximised
-                               : pane == PaneId::Velocity ? &PaneMaximised::velocityMaximised
-                                                          : &PaneMaximised::accelerMaximised;
-    const bool nowMaximised = !(flags.*own);
+    const bool nowMaximised = !flags[pane];
     if (nowMaximised)
         flags = PaneMaximised{};
-    flags.*own = nowMaximised;
+    flags[pane] = nowMaximised;
 }
 
 WindowLayout LayoutControls(int width, int height, float fDistanceBottomScale,
@@ -81,18 +78,9 @@ WindowLayout LayoutControls(int width, int height, float fDistanceBottomScale,
 
 PanePlacement PlacePane(const WindowLayout& layout, const PaneMaximised& flags, PaneId pane)
 {
-    switch (pane) {
-    case PaneId::Distance:
-        return {flags.distanceMaximised ? layout.maximisedRect : layout.distanceRect,
-                !flags.velocityMaximised && !flags.accelerMaximised};
-    case PaneId::Velocity:
-        return {flags.velocityMaximised ? layout.maximisedRect : layout.velocityRect,
-                !flags.distanceMaximised && !flags.accelerMaximised};
-    case PaneId::Acceler:
-        return {flags.accelerMaximised ? layout.maximisedRect : layout.accelerRect,
-                !flags.distanceMaximised && !flags.velocityMaximised};
-    }
-    return {};
+    const PerPane<Rect> ownRects{{layout.distanceRect, layout.velocityRect, layout.accelerRect}};
+    // Shown unless another pane is enlarged.
+    return {flags[pane] ? layout.maximisedRect : ownRects[pane], flags[pane] || !flags.Any()};
 }
 
 std::vector<Rect> BackgroundHoles(const WindowLayout& layout, const PaneMaximised& flags)

@@ -3,20 +3,17 @@
 #include "app/PaneId.h"
 #include "data/ValueTypes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
 namespace quendral {
 
-/// Which chart pane, if any, fills the whole chart area. At most one is set.
-struct PaneMaximised {
-    bool distanceMaximised = false;
-    bool velocityMaximised = false;
-    bool accelerMaximised = false;
-
-    bool Any() const { return distanceMaximised || velocityMaximised || accelerMaximised; }
-    friend bool operator==(const PaneMaximised&, const PaneMaximised&) = default;
+/// Which chart pane, if any, fills the whole chart area: the flag of each
+/// pane. At most one is set.
+struct PaneMaximised : PerPane<bool> {
+    bool Any() const { return std::find(values.begin(), values.end(), true) != values.end(); }
 };
 
 /// A pane's double-click: inverts its own flag and, when that flag is now

@@ -112,9 +112,8 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     m_distancePane = new DistanceRichEdit(*this, this);
     m_velocityPane = new VelocityRichEdit(*this, this);
     m_accelerPane = new AccelerRichEdit(*this, this);
-    for (ChartPane* pane :
-         {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
-          static_cast<ChartPane*>(m_accelerPane)})
+    m_panes = {{m_distancePane, m_velocityPane, m_accelerPane}};
+    for (ChartPane* pane : m_panes)
         pane->setFocusPolicy(Qt::StrongFocus);
 
     for (size_t k = 0; k < m_buttons.size(); ++k)
@@ -162,14 +161,14 @@ MorvaneDlg::~MorvaneDlg()
 void MorvaneDlg::ApplyPaneColours()
 {
     for (const PaneId pane : kAllPanes)
-        Pane(pane)->PresetColours(m_settings.colorSlots.PaneColoursOf(pane));
+        m_panes[pane]->PresetColours(m_settings.colorSlots.PaneColoursOf(pane));
 }
 
 void MorvaneDlg::CopyPaneColoursBack()
 {
     // The panes' own colour commands change only the panes.
     for (const PaneId pane : kAllPanes)
-        m_settings.colorSlots.SetPaneColours(pane, Pane(pane)->colours());
+        m_settings.colorSlots.SetPaneColours(pane, m_panes[pane]->colours());
 }
 
 void MorvaneDlg::SelectColour()
@@ -213,19 +212,6 @@ std::optional<PaneColours> MorvaneDlg::ChoosePaneColours(PaneId, const PaneColou
 }
 
 // --- Layout and skin -------------------------------------------------------
-
-ChartPane* MorvaneDlg::Pane(PaneId pane) const
-{
-    switch (pane) {
-    case PaneId::Distance:
-        return m_distancePane;
-    case PaneId::Velocity:
-        return m_velocityPane;
-    case PaneId::Acceler:
-        break;
-    }
-    return m_accelerPane;
-}
 
 IconButton* MorvaneDlg::button(int id) const
 {
@@ -274,11 +260,11 @@ void MorvaneDlg::LayoutControls()
     m_summaryLabel->setFont(summaryFont);
     m_summaryLabel->setGeometry(WidgetRect(m_layout.labelRect));
     m_summaryLabel->show();
-    for (PaneId pane : {PaneId::Distance, PaneId::Velocity, PaneId::Acceler}) {
+    for (const PaneId pane : kAllPanes) {
         const PanePlacement placement = PlacePane(m_layout, m_maximised, pane);
-        Pane(pane)->SetViewScale(factor);
-        Pane(pane)->setGeometry(WidgetRect(placement.rect));
-        Pane(pane)->setVisible(placement.visible);
+        m_panes[pane]->SetViewScale(factor);
+        m_panes[pane]->setGeometry(WidgetRect(placement.rect));
+        m_panes[pane]->setVisible(placement.visible);
     }
     m_exitButton->setGeometry(WidgetRect(m_layout.exitButtonRect));
     m_exitButton->SetIconScale(factor);
@@ -359,9 +345,7 @@ void MorvaneDlg::PlaceOnScreen(QSize frame)
     }
     QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
     // The charts the analysis draws over are drawn while it waits.
-    for (ChartPane* pane :
-         {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
-          static_cast<ChartPane*>(m_accelerPane)})
+    for (ChartPane* pane : m_panes)
         pane->RedrawIfStale();
 }
 
@@ -398,15 +382,7 @@ void MorvaneDlg::ToggleFullScreen()
 
 bool MorvaneDlg::IsPaneMaximised(PaneId pane) const
 {
-    switch (pane) {
-    case PaneId::Distance:
-        return m_maximised.distanceMaximised;
-    case PaneId::Velocity:
-        return m_maximised.velocityMaximised;
-    case PaneId::Acceler:
-        break;
-    }
-    return m_maximised.accelerMaximised;
+    return m_maximised[pane];
 }
 
 void MorvaneDlg::TogglePaneMaximised(PaneId pane)
@@ -424,8 +400,8 @@ bool MorvaneDlg::IsOwnWidget(QObject* object) const
 
 void MorvaneDlg::TrackPointer(QObject* target, const QPoint& globalPos)
 {
-    m_overChild = target == m_summaryLabel || target == m_distancePane ||
-                  target == m_velocityPane || target == m_accelerPane;
+    m_overChild = target == m_summaryLabel ||
+                  std::find(m_panes.begin(), m_panes.end(), target) != m_panes.end();
     // With a pane enlarged the bars lie under it; the flags keep their values.
     if (!m_maximised.Any()) {
         const QPoint point = mapFromGlobal(globalPos);
@@ -643,9 +619,8 @@ void MorvaneDlg::ShowLoadedExperiment()
     // A range, cursor or tangent belongs to the recording it was set on.
     m_exploration = Exploration{};
     m_rangeDragging = false;
-    m_distancePane->Invalidate();
-    m_velocityPane->Invalidate();
-    m_accelerPane->Invalidate();
+    for (ChartPane* pane : m_panes)
+        pane->Invalidate();
     ShowSummary();
 }
 
@@ -699,9 +674,7 @@ std::optional<FitRange> MorvaneDlg::fitRange() const
 
 void MorvaneDlg::UpdateOverlays()
 {
-    for (ChartPane* pane :
-         {static_cast<ChartPane*>(m_distancePane), static_cast<ChartPane*>(m_velocityPane),
-          static_cast<ChartPane*>(m_accelerPane)})
+    for (ChartPane* pane : m_panes)
         pane->update();
 }
 

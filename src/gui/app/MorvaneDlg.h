@@ -196,7 +196,6 @@ private:
     QRect WidgetRect(const Rect& rect) const;
     /// The window's outer size at the scale, within the screen.
     void SizeForScale();
-    ChartPane* Pane(PaneId pane) const;
     // Shows the range, cursor and tangent again over the three panes.
     void UpdateOverlays();
     // The key of an exploring command, if `key` is one.
@@ -237,6 +236,8 @@ private:
     DistanceRichEdit* m_distancePane;
     VelocityRichEdit* m_velocityPane;
     AccelerRichEdit* m_accelerPane;
+    /// The same three panes, looked up by pane.
+    PerPane<ChartPane*> m_panes{};
     std::array<IconButton*, 3> m_buttons;
     IconButton* m_exitButton;
     /// Normal and hover icon of buttons 1004, 1005, 1006 and 1009.

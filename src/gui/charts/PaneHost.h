@@ -40,8 +40,7 @@ public:
     virtual const SeriesRange& VelocityRange() const = 0;
     virtual const SeriesRange& AccelerRange() const = 0;
 
-    /// The main window's distanceMaximised / velocityMaximised /
-    /// accelerMaximised flag of the pane.
+    /// The main window's enlarged flag of the pane.
     virtual bool IsPaneMaximised(PaneId pane) const = 0;
 
     /// A double-click on the pane: invert its enlarged flag; when the flag is

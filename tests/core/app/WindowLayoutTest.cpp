@@ -47,7 +47,7 @@ TEST(WindowLayout, MaximisedPaneTakesChartAreaAndHidesTheOthers)
     EXPECT_EQ(PlacePane(layout, none, PaneId::Velocity).rect, layout.velocityRect);
 
     PaneMaximised velocity;
-    velocity.velocityMaximised = true;
+    velocity[PaneId::Velocity] = true;
     const PanePlacement shown = PlacePane(layout, velocity, PaneId::Velocity);
     EXPECT_TRUE(shown.visible);
     EXPECT_EQ(shown.rect, (Rect{10, 20, kWidth - 10, kHeight - 50}));
@@ -64,9 +64,9 @@ TEST(WindowLayout, DoubleClickTogglesOnePaneAtATime)
 {
     PaneMaximised flags;
     ToggleMaximised(flags, PaneId::Distance);
-    EXPECT_TRUE(flags.distanceMaximised);
+    EXPECT_TRUE(flags[PaneId::Distance]);
     ToggleMaximised(flags, PaneId::Acceler); // only reachable by a hidden pane in theory
-    EXPECT_EQ(flags, (PaneMaximised{false, false, true}));
+    EXPECT_EQ(flags, (PaneMaximised{{false, false, true}}));
     ToggleMaximised(flags, PaneId::Acceler);
     EXPECT_EQ(flags, PaneMaximised{});
 }

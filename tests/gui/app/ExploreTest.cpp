@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!window->Explored().range.has_value());
         QTest::mouseDClick(pane, Qt::LeftButton, {}, PointAt(*pane, 0.2));
         QVERIFY(!window->Explored().range.has_value());
-        QVERIFY(window->maximised().distanceMaximised);
+        QVERIFY(window->maximised()[PaneId::Distance]);
     }
 
     void aNewRecordingClearsTheRange()

@@ -121,7 +121,7 @@ private slots:
         FillStartupSlots("单摆运动实验");
         auto window = ShowWindow();
         QTest::mouseDClick(window->velocityPane(), Qt::LeftButton, {}, QPoint(50, 50));
-        QVERIFY(window->maximised().velocityMaximised);
+        QVERIFY(window->maximised()[PaneId::Velocity]);
         QCOMPARE(Placed(window->velocityPane()),
                  ClientRect(10, 20, kClientWidth - 10, kClientHeight - 50));
         QVERIFY(window->velocityPane()->isVisible());

@@ -195,7 +195,7 @@ private slots:
         QVERIFY(window.Show());
         window.LoadSlot(kMomentumSlot);
         QTest::mouseDClick(window->accelerPane(), Qt::LeftButton, {}, QPoint(60, 60));
-        QVERIFY(window->maximised().accelerMaximised);
+        QVERIFY(window->maximised()[PaneId::Acceler]);
         QVERIFY(WaitForPaint(*window->accelerPane()));
 
         std::unique_ptr<QMenu> menu = window->accelerPane()->CreateContextMenu();

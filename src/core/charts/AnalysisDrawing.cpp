@@ -5,6 +5,7 @@
 #include "charts/ClippedPolyline.h"
 #include "charts/Contrast.h"
 #include "charts/PanePaint.h"
+#include "charts/TimeWindow.h"
 #include "data/Kinematics.h"
 
 namespace quendral {
@@ -63,7 +64,7 @@ void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
         return;
     const PaneGeometry& g = pane.geometry;
     DrawCurve(g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
-              series.data(), record.time.data(), count, valueTop, scaleMode, sampling);
+              series.data(), record.time.data(), count, valueTop, scaleMode, sampling, g.zoom);
 }
 
 void DrawLegend(Surface& surface, const Rect& plotRect, int offset, std::string_view text,
@@ -84,14 +85,16 @@ void DrawCentredText(Surface& surface, const Rect& plotRect, int y, std::string_
 }
 
 void DrawFitLine(Surface& surface, Point origin, const Rect& plotRect, const LineFit& fit,
-                 const double* times, int count, double valueTop, Colour colour)
+                 const double* times, int count, double valueTop, Colour colour,
+                 const std::optional<TimeWindow>& zoom)
 {
     if (count <= 0)
         return;
-    ClippedPolyline line(origin, plotRect, plotRect.width() / times[count - 1],
+    const TimeWindow window = zoom ? *zoom : WholeWindow(times[count - 1]);
+    ClippedPolyline line(origin, plotRect, plotRect.width() / window.Width(),
                          plotRect.height() / valueTop);
     for (int i = 0; i < count; ++i)
-        line.Add(times[i], fit.intercept + fit.slope * times[i]);
+        line.Add(times[i] - window.start, fit.intercept + fit.slope * times[i]);
     line.Draw(surface, colour);
 }
 
@@ -110,7 +113,7 @@ void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
     if (!analysis.fit.failed)
         DrawFitLine(pane.surface, g.origin, g.plotRect, analysis.fit, record.time.data(),
                     DrawableCount(record, record.time), oneBallScale,
-                    ReadableOn(kFitColour, pane.colours));
+                    ReadableOn(kFitColour, pane.colours), g.zoom);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);
 }

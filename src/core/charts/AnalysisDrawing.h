@@ -61,7 +61,8 @@ void DrawCentredText(Surface& surface, const Rect& plotRect, int y, std::string_
 /// intercept + slope·t, points outside the plot (grown by one pixel at the
 /// top and left) left out and the points either side of them joined.
 void DrawFitLine(Surface& surface, Point origin, const Rect& plotRect, const LineFit& fit,
-                 const double* times, int count, double valueTop, Colour colour);
+                 const double* times, int count, double valueTop, Colour colour,
+                 const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// The displacement pane's plot cleared (its frame and axes stay) and the
 /// measured disp1 drawn again in the curve colour against valueTop.

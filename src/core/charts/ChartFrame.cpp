@@ -3,6 +3,7 @@
 #include "charts/AxisLabels.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
+#include "charts/TimeWindow.h"
 #include "data/PrintfText.h"
 #include "data/SampleCount.h"
 
@@ -147,50 +148,62 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
                Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode, CurveSampling sampling)
+               int count, double valueTop, int scaleMode, CurveSampling sampling,
+               const std::optional<TimeWindow>& zoom)
 {
     if (count <= 0)
         return;
-    const double lastTime = times[count - 1];
+    const TimeWindow window = zoom ? *zoom : WholeWindow(times[count - 1]);
     const double yScale = plotRect.height() / valueTop;
-    const double xScale = plotRect.width() / lastTime;
+    const double xScale = plotRect.width() / window.Width();
 
+    // Zoomed, only the samples shown and one either side are mapped; times
+    // are taken from the window's start.
+    int first = 0;
+    int end = count;
+    if (zoom) {
+        first = static_cast<int>(std::lower_bound(times, times + count, window.start) - times);
+        end = static_cast<int>(std::upper_bound(times, times + count, window.end) - times);
+        first = std::max(0, first - 1);
+        end = std::min(count, end + 1);
+    }
     ClippedPolyline line(origin, plotRect, xScale, yScale);
     const int columns = plotRect.width() + 2;
-    if (sampling == CurveSampling::ColumnEnds && count > 2 * columns && std::isfinite(xScale) &&
-        xScale > 0) {
+    if (sampling == CurveSampling::ColumnEnds && end - first > 2 * columns &&
+        std::isfinite(xScale) && xScale > 0) {
         // Column k holds the times from (k − ½)/xScale on; the sample before
         // that edge ends column k − 1 and the one at it starts column k.
         int previous = -1;
         const auto add = [&](int i) {
-            if (i > previous && i < count) {
-                line.Add(times[i], values[i]);
+            if (i > previous && i >= first && i < end) {
+                line.Add(times[i] - window.start, values[i]);
                 previous = i;
             }
         };
-        add(0);
+        add(first);
         for (int k = 1; k <= columns; ++k) {
-            const double edge = (k - 0.5) / xScale;
-            const int i = static_cast<int>(std::lower_bound(times, times + count, edge) - times);
+            const double edge = window.start + (k - 0.5) / xScale;
+            const int i =
+                static_cast<int>(std::lower_bound(times + first, times + end, edge) - times);
             add(i - 1);
             add(i);
         }
-        add(count - 1);
+        add(end - 1);
     } else {
-        for (int i = 0; i < count; ++i)
-            line.Add(times[i], values[i]);
+        for (int i = first; i < end; ++i)
+            line.Add(times[i] - window.start, values[i]);
     }
     line.Draw(surface, curveColour);
 
     const Pen previousPen = surface.SelectPen(SolidPen(1, axisColour));
-    for (const TimeTick& tick : TimeTicks(origin, plotRect, lastTime)) {
+    for (const TimeTick& tick : TimeTicks(origin, plotRect, window.Width())) {
         if (tick.hasMarks) {
             Line(surface, tick.x, origin.y, tick.x, origin.y + kTickLength);
             Line(surface, tick.x, plotRect.bottom, tick.x, plotRect.bottom + kTickLength);
         }
         DrawLabel(clientRect, surface, tick.x, plotRect.bottom + kTickLength,
-                  FormatTwoDecimals(tick.time * 1000), kLabelSize, kLabelFace, axisColour, false,
-                  false, false);
+                  FormatTwoDecimals((window.start + tick.time) * 1000), kLabelSize, kLabelFace,
+                  axisColour, false, false, false);
     }
     if (scaleMode == kWithValueScale || scaleMode == kAnalysisValueScale) {
         const std::vector<ValueTick> ticks = ValueTicks(origin, plotRect, valueTop);

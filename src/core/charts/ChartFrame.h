@@ -4,6 +4,7 @@
 #include "charts/Surface.h"
 #include "data/ExperimentRecord.h"
 
+#include <optional>
 #include <string_view>
 
 namespace quendral {
@@ -54,6 +55,9 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 /// finite, or a zero or non-finite scale) are left out likewise. Then the
 /// time scale and, in scale modes 2 and 3, the value scale, in axisColour.
 /// Nothing for count ≤ 0. Restores the pen.
+/// With a zoom the plot shows only the window's times: its start at the
+/// value axis, its end at the right edge, and the time scale labels the
+/// window's times.
 /// With CurveSampling::ColumnEnds only the first and last sample of each
 /// pixel column are joined, for a smooth series (a fitted curve) whose values
 /// within a column lie between those two: the same pixels for a few thousand
@@ -65,7 +69,8 @@ enum class CurveSampling {
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
                Colour curveColour, Colour axisColour, const double* values, const double* times,
                int count, double valueTop, int scaleMode,
-               CurveSampling sampling = CurveSampling::EverySample);
+               CurveSampling sampling = CurveSampling::EverySample,
+               const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// A line from the pixel of (startTime, startValue) to that of (endTime,
 /// endValue), the time scale ending at the record's last sample time. Not

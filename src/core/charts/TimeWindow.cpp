@@ -28,6 +28,11 @@ TimeWindow WholeWindow(double lastTime)
     return TimeWindow{0.0, lastTime};
 }
 
+TimeWindow ShownWindow(const PaneGeometry& geometry, double lastTime)
+{
+    return geometry.zoom ? *geometry.zoom : WholeWindow(lastTime);
+}
+
 bool IsWholeWindow(const TimeWindow& window, double lastTime)
 {
     return window == WholeWindow(lastTime);

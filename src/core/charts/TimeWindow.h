@@ -16,17 +16,12 @@ inline constexpr double kMaxTimeZoom = 1000.0;
 /// Zoom factor of one wheel notch (120 eighths of a degree) or one key press.
 inline constexpr double kTimeZoomStep = 1.25;
 
-/// Visible times start … end in seconds, 0 ≤ start < end ≤ lastTime.
-struct TimeWindow {
-    double start = 0.0;
-    double end = 0.0;
-
-    double Width() const { return end - start; }
-    friend bool operator==(const TimeWindow&, const TimeWindow&) = default;
-};
-
 /// The window of the whole recording, 0 … lastTime.
 TimeWindow WholeWindow(double lastTime);
+
+/// The window a pane laid out as `geometry` shows: its zoom, or the whole
+/// recording ending at lastTime.
+TimeWindow ShownWindow(const PaneGeometry& geometry, double lastTime);
 
 /// Whether `window` shows the whole recording ending at lastTime.
 bool IsWholeWindow(const TimeWindow& window, double lastTime);

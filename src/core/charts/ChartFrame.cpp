@@ -146,10 +146,14 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
               axisColour, false, false, true);
 }
 
-void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-               Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode, CurveSampling sampling,
-               const std::optional<TimeWindow>& zoom)
+namespace {
+
+// DrawCurve with the value of sample i given by valueAt(i).
+template <typename ValueAt>
+void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+                 Colour curveColour, Colour axisColour, ValueAt valueAt, const double* times,
+                 int count, double valueTop, int scaleMode, CurveSampling sampling,
+                 const std::optional<TimeWindow>& zoom)
 {
     if (count <= 0)
         return;
@@ -176,7 +180,7 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
         int previous = -1;
         const auto add = [&](int i) {
             if (i > previous && i >= first && i < end) {
-                line.Add(times[i] - window.start, values[i]);
+                line.Add(times[i] - window.start, valueAt(i));
                 previous = i;
             }
         };
@@ -191,7 +195,7 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
         add(end - 1);
     } else {
         for (int i = first; i < end; ++i)
-            line.Add(times[i] - window.start, values[i]);
+            line.Add(times[i] - window.start, valueAt(i));
     }
     line.Draw(surface, curveColour);
 
@@ -220,19 +224,51 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
     surface.SelectPen(previousPen);
 }
 
+} // namespace
+
+void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+               Colour curveColour, Colour axisColour, const double* values, const double* times,
+               int count, double valueTop, int scaleMode, CurveSampling sampling,
+               const std::optional<TimeWindow>& zoom)
+{
+    DrawCurveOf(
+        clientRect, surface, origin, plotRect, curveColour, axisColour,
+        [values](int i) { return values[i]; }, times, count, valueTop, scaleMode, sampling, zoom);
+}
+
+void DrawTimeFunction(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+                      Colour curveColour, Colour axisColour,
+                      const std::function<double(double)>& valueAt, const double* times, int count,
+                      double valueTop, int scaleMode, const std::optional<TimeWindow>& zoom)
+{
+    DrawCurveOf(
+        clientRect, surface, origin, plotRect, curveColour, axisColour,
+        [&](int i) { return valueAt(times[i]); }, times, count, valueTop, scaleMode,
+        CurveSampling::ColumnEnds, zoom);
+}
+
 void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point origin,
                      const Rect& plotRect, const DataSegment& segment, double valueTop,
-                     Colour colour, PenStyle penStyle)
+                     Colour colour, PenStyle penStyle, const std::optional<TimeWindow>& zoom)
 {
     const int count = UsableSampleCount(record, {&record.time});
     if (count <= 0)
         return;
-    const double xScale = plotRect.width() / record.time[static_cast<std::size_t>(count - 1)];
+    const TimeWindow window =
+        zoom ? *zoom : WholeWindow(record.time[static_cast<std::size_t>(count - 1)]);
+    DataSegment shown = segment;
+    if (zoom) {
+        const std::optional<DataSegment> cut = SegmentInWindow(segment, *zoom);
+        if (!cut)
+            return;
+        shown = *cut;
+    }
+    const double xScale = plotRect.width() / window.Width();
     const double yScale = plotRect.height() / valueTop;
     const std::optional<Point> start =
-        MapSample(segment.startTime, segment.startValue, origin, xScale, yScale);
+        MapSample(shown.startTime - window.start, shown.startValue, origin, xScale, yScale);
     const std::optional<Point> end =
-        MapSample(segment.endTime, segment.endValue, origin, xScale, yScale);
+        MapSample(shown.endTime - window.start, shown.endValue, origin, xScale, yScale);
     if (!start || !end)
         return;
     const Pen previousPen = surface.SelectPen(Pen{penStyle, 1, colour});

@@ -24,6 +24,14 @@ struct TimeWindow {
     friend bool operator==(const TimeWindow&, const TimeWindow&) = default;
 };
 
+/// A straight segment in chart units: seconds and the chart's value unit.
+struct DataSegment {
+    double startTime = 0.0;
+    double startValue = 0.0;
+    double endTime = 0.0;
+    double endValue = 0.0;
+};
+
 /// A pane's chart geometry, rewritten at the start of every paint.
 struct PaneGeometry {
     Rect clientRect;

@@ -44,6 +44,12 @@ TimeWindow PanWindow(const TimeWindow& window, double lastTime, double shift);
 /// pointer, so dragging right shows earlier times. 0 for width ≤ 0.
 double DragShift(const TimeWindow& window, int width, int dx);
 
+/// The part of `segment` whose times lie in `window`, its values taken on
+/// the straight line between its ends; a segment of one time (a vertical
+/// line) is kept whole when that time is in the window. Nothing when no part
+/// of it is in the window or its times are not finite.
+std::optional<DataSegment> SegmentInWindow(const DataSegment& segment, const TimeWindow& window);
+
 /// Pixel column of time t in a pane showing `window`:
 /// origin.x + trunc((t − start) · width / (end − start) + 0.5). For the
 /// whole recording this is TimeToPaneX. Nothing when the window is empty or

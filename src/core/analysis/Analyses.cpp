@@ -63,8 +63,8 @@ std::optional<LineAnalysis> AnalyseLine(const ExperimentRecord& record, FitResul
                                     .rSquared);
         a.display.velocityText = LineVelocityText(a.fit);
         a.display.accelerText = LineAccelerText(a.fit);
-        a.display.velocity.assign(static_cast<std::size_t>(n), a.fit.slope);
-        a.display.acceleration.assign(static_cast<std::size_t>(n), 0.0);
+        a.display.velocity = FittedCurve::Constant(a.fit.slope);
+        a.display.acceleration = FittedCurve::Constant(0.0);
     }
     return a;
 }
@@ -86,9 +86,9 @@ std::optional<ParabolaAnalysis> AnalyseParabola(const ExperimentRecord& record, 
             WithPoorFitNotice(a.display.equation, ParabolaRSquared(a.fit, record, span));
         a.display.velocityText = ParabolaVelocityText(a.fit);
         a.display.accelerText = ParabolaAccelerText(a.fit);
-        a.display.displacement = ParabolaDisplacement(a.fit, record.time.data(), n);
-        a.display.velocity = ParabolaVelocity(a.fit, record.time.data(), n);
-        a.display.acceleration.assign(static_cast<std::size_t>(n), 2 * a.fit.c2);
+        a.display.displacement = FittedCurve::ParabolaDisplacement(a.fit);
+        a.display.velocity = FittedCurve::ParabolaVelocity(a.fit);
+        a.display.acceleration = FittedCurve::Constant(2 * a.fit.c2);
     }
     return a;
 }
@@ -126,21 +126,9 @@ std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResul
     a.display.velocityText = SineVelocityText(a.sine);
     a.display.accelerText = SineAccelerText(a.sine);
 
-    const auto size = static_cast<std::size_t>(n);
-    a.display.displacement.resize(size);
-    a.display.velocity.resize(size);
-    a.display.acceleration.resize(size);
-    const double omega = kTwoPi * a.sine.frequency;
-    const double velocityAmplitude = kTwoPi * a.sine.frequency * a.sine.amplitude;
-    const double accelerAmplitude =
-        -kTwoPiSquared * a.sine.frequency * a.sine.frequency * a.sine.amplitude;
-    for (std::size_t i = 0; i < size; ++i) {
-        const double argument = omega * record.time[i] + a.sine.phase;
-        const double sine = std::sin(argument);
-        a.display.displacement[i] = a.sine.offset + a.sine.amplitude * sine;
-        a.display.velocity[i] = std::cos(argument) * velocityAmplitude;
-        a.display.acceleration[i] = sine * accelerAmplitude;
-    }
+    a.display.displacement = FittedCurve::SineDisplacement(a.sine);
+    a.display.velocity = FittedCurve::SineVelocity(a.sine);
+    a.display.acceleration = FittedCurve::SineAcceler(a.sine);
     return a;
 }
 

@@ -4,6 +4,7 @@
 #include "analysis/EnergyCheck.h"
 #include "analysis/FitRange.h"
 #include "analysis/FitResults.h"
+#include "analysis/FittedCurve.h"
 #include "analysis/NewtonCheck.h"
 #include "analysis/RangeOfSeries.h"
 #include "analysis/SineEstimate.h"
@@ -24,22 +25,24 @@ namespace quendral {
 //
 // With a range, the line, parabola, sine, Newton and energy analyses fit only
 // the samples in it (a range holding too few samples fails the fit, with its
-// notice) while their fitted series still cover every sample, so that they
-// draw over the whole chart. The collision analysis ignores a range.
+// notice) while their fitted curves and series still cover every sample, so
+// that they draw over the whole chart. The collision analysis ignores a range.
 //
 // A failed fit brings its notice as the equation, empty velocity and
-// acceleration texts and empty series: only the measurement is drawn.
+// acceleration texts and empty curves and series: only the measurement is
+// drawn.
 
 /// What a fit shows: the equation over the displacement pane, the texts and
-/// series of the velocity and acceleration panes, and the fitted
-/// displacement (one value per sample).
+/// curves of the velocity and acceleration panes, and the fitted
+/// displacement, each kept as the fit's coefficients (never a value per
+/// sample: a chart evaluates them where it draws).
 struct FitDisplay {
     std::string equation;
     std::string velocityText;
     std::string accelerText;
-    std::vector<double> displacement;
-    std::vector<double> velocity;
-    std::vector<double> acceleration;
+    FittedCurve displacement;
+    FittedCurve velocity;
+    FittedCurve acceleration;
 };
 
 struct LineAnalysis {

@@ -5,6 +5,7 @@
 #include "charts/ClippedPolyline.h"
 #include "charts/Contrast.h"
 #include "charts/PanePaint.h"
+#include "charts/TimeWindow.h"
 #include "data/Kinematics.h"
 
 namespace quendral {
@@ -26,16 +27,13 @@ Rect ShrunkByOne(const Rect& r)
     return Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
 }
 
-// The common part of the two overlays: zero line from the series' range,
-// background, axes, the curve and its text.
-void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
-                      const std::vector<double>& series, std::string_view text,
-                      std::string_view title, int scaleMode, bool moveLeftEdge)
+// The common part of the two overlays: zero line from the curve's range,
+// background, axes, the curve (drawn by drawCurve against the value top and
+// origin it is given) and its text.
+template <typename DrawCurveAt>
+void ShowRangeOverlay(const PaneTarget& pane, const MaxMin& range, DrawCurveAt drawCurve,
+                      std::string_view text, std::string_view title, bool moveLeftEdge)
 {
-    const int count = DrawableCount(record, series);
-    if (count <= 0)
-        return;
-    const MaxMin range = FindMaxMin(series.data(), count, true);
     const SeriesRange seriesRange{range.maximum, range.minimum};
     PaneGeometry& g = pane.geometry;
     g.origin.y = ZeroLineY(g.plotRect, seriesRange);
@@ -46,10 +44,26 @@ void ShowRangeOverlay(const PaneTarget& pane, const ExperimentRecord& record,
         g.origin.x = g.plotRect.left;
     }
     DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour, title);
-    DrawPaneSeries(pane, record, series, pane.colours.curveColour, RangeValueTop(seriesRange),
-                   scaleMode, g.origin, CurveSampling::ColumnEnds);
+    drawCurve(RangeValueTop(seriesRange), g.origin);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kOverlayTextTop, text,
                     pane.colours.curveColour);
+}
+
+void ShowCurveOverlay(const PaneTarget& pane, const ExperimentRecord& record,
+                      const FittedCurve& curve, std::string_view text, std::string_view title,
+                      int scaleMode, bool moveLeftEdge)
+{
+    // The fitted curve covers the samples the fit was offered.
+    const int count = UsableSampleCount(record);
+    if (curve.empty() || count <= 0)
+        return;
+    ShowRangeOverlay(
+        pane, curve.RangeAt(record.time.data(), count, true),
+        [&](double valueTop, Point origin) {
+            DrawPaneCurve(pane, record, curve, pane.colours.curveColour, valueTop, scaleMode,
+                          origin);
+        },
+        text, title, moveLeftEdge);
 }
 
 } // namespace
@@ -63,7 +77,21 @@ void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
         return;
     const PaneGeometry& g = pane.geometry;
     DrawCurve(g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
-              series.data(), record.time.data(), count, valueTop, scaleMode, sampling);
+              series.data(), record.time.data(), count, valueTop, scaleMode, sampling, g.zoom);
+}
+
+void DrawPaneCurve(const PaneTarget& pane, const ExperimentRecord& record, const FittedCurve& curve,
+                   Colour colour, double valueTop, int scaleMode, Point origin)
+{
+    // The fitted curve covers the samples the fit was offered.
+    const int count = UsableSampleCount(record);
+    if (curve.empty() || count <= 0)
+        return;
+    const PaneGeometry& g = pane.geometry;
+    DrawTimeFunction(
+        g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
+        [&curve](double t) { return curve.At(t); }, record.time.data(), count, valueTop, scaleMode,
+        g.zoom);
 }
 
 void DrawLegend(Surface& surface, const Rect& plotRect, int offset, std::string_view text,
@@ -84,14 +112,16 @@ void DrawCentredText(Surface& surface, const Rect& plotRect, int y, std::string_
 }
 
 void DrawFitLine(Surface& surface, Point origin, const Rect& plotRect, const LineFit& fit,
-                 const double* times, int count, double valueTop, Colour colour)
+                 const double* times, int count, double valueTop, Colour colour,
+                 const std::optional<TimeWindow>& zoom)
 {
     if (count <= 0)
         return;
-    ClippedPolyline line(origin, plotRect, plotRect.width() / times[count - 1],
+    const TimeWindow window = zoom ? *zoom : WholeWindow(times[count - 1]);
+    ClippedPolyline line(origin, plotRect, plotRect.width() / window.Width(),
                          plotRect.height() / valueTop);
     for (int i = 0; i < count; ++i)
-        line.Add(times[i], fit.intercept + fit.slope * times[i]);
+        line.Add(times[i] - window.start, fit.intercept + fit.slope * times[i]);
     line.Draw(surface, colour);
 }
 
@@ -110,19 +140,19 @@ void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
     if (!analysis.fit.failed)
         DrawFitLine(pane.surface, g.origin, g.plotRect, analysis.fit, record.time.data(),
                     DrawableCount(record, record.time), oneBallScale,
-                    ReadableOn(kFitColour, pane.colours));
+                    ReadableOn(kFitColour, pane.colours), g.zoom);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);
 }
 
 void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
-                             const std::vector<double>& fitted, std::string_view equation,
+                             const FittedCurve& fitted, std::string_view equation,
                              double oneBallScale)
 {
     RedrawMeasurement(pane, record, oneBallScale);
     const PaneGeometry& g = pane.geometry;
-    DrawPaneSeries(pane, record, fitted, ReadableOn(kFitColour, pane.colours), oneBallScale,
-                   kTimeScaleOnly, g.origin, CurveSampling::ColumnEnds);
+    DrawPaneCurve(pane, record, fitted, ReadableOn(kFitColour, pane.colours), oneBallScale,
+                  kTimeScaleOnly, g.origin);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation, kFitColour);
 }
 
@@ -137,7 +167,7 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
         const SineLevels& levels = analysis.levels;
         const auto segment = [&](const DataSegment& s) {
             DrawDataSegment(pane.surface, record, g.origin, g.plotRect, s, oneBallScale,
-                            kConstructionColour, PenStyle::Solid);
+                            kConstructionColour, PenStyle::Solid, g.zoom);
         };
         for (const double level : {levels.top, levels.centre, levels.bottom})
             segment(DataSegment{0.0, level, lastTime, level});
@@ -147,9 +177,8 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
             const double t = record.time[static_cast<std::size_t>(c)];
             segment(DataSegment{t, levels.top, t, levels.bottom});
         }
-        DrawPaneSeries(pane, record, analysis.display.displacement,
-                       ReadableOn(kFitColour, pane.colours), oneBallScale, kTimeScaleOnly, g.origin,
-                       CurveSampling::ColumnEnds);
+        DrawPaneCurve(pane, record, analysis.display.displacement,
+                      ReadableOn(kFitColour, pane.colours), oneBallScale, kTimeScaleOnly, g.origin);
     }
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
                     analysis.display.equation, kFitColour);
@@ -158,13 +187,28 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
 void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
                          const std::vector<double>& velocities, std::string_view text)
 {
-    ShowRangeOverlay(pane, record, velocities, text, kVelocityTitle, kWithValueScale, false);
+    const int count = DrawableCount(record, velocities);
+    if (count <= 0)
+        return;
+    ShowRangeOverlay(
+        pane, FindMaxMin(velocities.data(), count, true),
+        [&](double valueTop, Point origin) {
+            DrawPaneSeries(pane, record, velocities, pane.colours.curveColour, valueTop,
+                           kWithValueScale, origin, CurveSampling::ColumnEnds);
+        },
+        text, kVelocityTitle, false);
+}
+
+void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
+                         const FittedCurve& velocity, std::string_view text)
+{
+    ShowCurveOverlay(pane, record, velocity, text, kVelocityTitle, kWithValueScale, false);
 }
 
 void ShowAccelerOverlay(const PaneTarget& pane, const ExperimentRecord& record,
-                        const std::vector<double>& accelerations, std::string_view text)
+                        const FittedCurve& acceleration, std::string_view text)
 {
-    ShowRangeOverlay(pane, record, accelerations, text, kAccelerTitle, kAnalysisValueScale, true);
+    ShowCurveOverlay(pane, record, acceleration, text, kAccelerTitle, kAnalysisValueScale, true);
 }
 
 void ShowFitOverlays(const PaneTarget& velocityPane, const PaneTarget& accelerPane,

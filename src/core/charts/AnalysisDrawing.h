@@ -47,6 +47,12 @@ void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
                     int scaleMode, Point origin,
                     CurveSampling sampling = CurveSampling::EverySample);
 
+/// A fitted curve over the record's times on a pane, as DrawPaneSeries
+/// draws a series with CurveSampling::ColumnEnds, evaluated only at the
+/// samples that end a pixel column. Nothing for no curve.
+void DrawPaneCurve(const PaneTarget& pane, const ExperimentRecord& record, const FittedCurve& curve,
+                   Colour colour, double valueTop, int scaleMode, Point origin);
+
 /// A legend text in `colour` at (plot left + offset, plot top + 2).
 void DrawLegend(Surface& surface, const Rect& plotRect, int offset, std::string_view text,
                 Colour colour);
@@ -61,7 +67,8 @@ void DrawCentredText(Surface& surface, const Rect& plotRect, int y, std::string_
 /// intercept + slope·t, points outside the plot (grown by one pixel at the
 /// top and left) left out and the points either side of them joined.
 void DrawFitLine(Surface& surface, Point origin, const Rect& plotRect, const LineFit& fit,
-                 const double* times, int count, double valueTop, Colour colour);
+                 const double* times, int count, double valueTop, Colour colour,
+                 const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// The displacement pane's plot cleared (its frame and axes stay) and the
 /// measured disp1 drawn again in the curve colour against valueTop.
@@ -74,10 +81,10 @@ void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
                          const LineAnalysis& analysis, double oneBallScale);
 
 /// Displacement pane of the parabola fit (also of the energy analysis): the
-/// measurement, the fitted displacement in black (none when empty, as after
-/// a failed fit) and the equation.
+/// measurement, the fitted displacement in black (none for no curve, as
+/// after a failed fit) and the equation.
 void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
-                             const std::vector<double>& fitted, std::string_view equation,
+                             const FittedCurve& fitted, std::string_view equation,
                              double oneBallScale);
 
 /// Displacement pane of the sine fit: the measurement, the green
@@ -93,11 +100,15 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
 /// colour. Nothing for an empty series (a failed fit keeps the measurement).
 void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
                          const std::vector<double>& velocities, std::string_view text);
+/// The same with a fitted curve, its range taken over the record's times
+/// (nothing for no curve).
+void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
+                         const FittedCurve& velocity, std::string_view text);
 
-/// The acceleration pane likewise; its plot's left edge moves to client
-/// left + 35 first.
+/// The acceleration pane likewise with a fitted curve; its plot's left edge
+/// moves to client left + 35 first.
 void ShowAccelerOverlay(const PaneTarget& pane, const ExperimentRecord& record,
-                        const std::vector<double>& accelerations, std::string_view text);
+                        const FittedCurve& acceleration, std::string_view text);
 
 /// Both overlays of a fit: the velocity pane, then the acceleration pane.
 void ShowFitOverlays(const PaneTarget& velocityPane, const PaneTarget& accelerPane,

@@ -64,8 +64,10 @@ bool RunFittedAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitRes
         const std::optional<EnergyAnalysis> analysis = AnalyseEnergy(record, results, range);
         if (!analysis)
             return false;
-        ShowParabolaFitDistance(panes.distance, record, analysis->displacement, analysis->equation,
-                                oneBallScale);
+        ShowParabolaFitDistance(
+            panes.distance, record,
+            analysis->fit.failed ? FittedCurve{} : FittedCurve::ParabolaDisplacement(analysis->fit),
+            analysis->equation, oneBallScale);
         ShowVelocityOverlay(panes.velocity, record, analysis->velocity, analysis->velocityText);
         DrawEnergyCurves(panes.acceler, record, analysis->energy, kEnergyTitle);
         return true;

@@ -4,6 +4,7 @@
 #include "charts/ChartGeometry.h"
 #include "charts/ClippedPolyline.h"
 #include "charts/ScopedSelection.h"
+#include "charts/TimeWindow.h"
 #include "data/PrintfText.h"
 #include "data/SampleCount.h"
 
@@ -144,53 +145,69 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
               axisColour, false, false, true);
 }
 
-void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-               Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode, CurveSampling sampling)
+namespace {
+
+// DrawCurve with the value of sample i given by valueAt(i).
+template <typename ValueAt>
+void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+                 Colour curveColour, Colour axisColour, ValueAt valueAt, const double* times,
+                 int count, double valueTop, int scaleMode, CurveSampling sampling,
+                 const std::optional<TimeWindow>& zoom)
 {
     if (count <= 0)
         return;
-    const double lastTime = times[count - 1];
+    const TimeWindow window = zoom ? *zoom : WholeWindow(times[count - 1]);
     const double yScale = plotRect.height() / valueTop;
-    const double xScale = plotRect.width() / lastTime;
+    const double xScale = plotRect.width() / window.Width();
 
+    // Zoomed, only the samples shown and one either side are mapped; times
+    // are taken from the window's start.
+    int first = 0;
+    int end = count;
+    if (zoom) {
+        first = static_cast<int>(std::lower_bound(times, times + count, window.start) - times);
+        end = static_cast<int>(std::upper_bound(times, times + count, window.end) - times);
+        first = std::max(0, first - 1);
+        end = std::min(count, end + 1);
+    }
     ClippedPolyline line(origin, plotRect, xScale, yScale);
     const int columns = plotRect.width() + 2;
-    if (sampling == CurveSampling::ColumnEnds && count > 2 * columns && std::isfinite(xScale) &&
-        xScale > 0) {
+    if (sampling == CurveSampling::ColumnEnds && end - first > 2 * columns &&
+        std::isfinite(xScale) && xScale > 0) {
         // Column k holds the times from (k − ½)/xScale on; the sample before
         // that edge ends column k − 1 and the one at it starts column k.
         int previous = -1;
         const auto add = [&](int i) {
-            if (i > previous && i < count) {
-                line.Add(times[i], values[i]);
+            if (i > previous && i >= first && i < end) {
+                line.Add(times[i] - window.start, valueAt(i));
                 previous = i;
             }
         };
-        add(0);
+        add(first);
         for (int k = 1; k <= columns; ++k) {
-            const double edge = (k - 0.5) / xScale;
-            const int i = static_cast<int>(std::lower_bound(times, times + count, edge) - times);
+            const double edge = window.start + (k - 0.5) / xScale;
+            const int i =
+                static_cast<int>(std::lower_bound(times + first, times + end, edge) - times);
             add(i - 1);
             add(i);
         }
-        add(count - 1);
+        add(end - 1);
     } else {
-        for (int i = 0; i < count; ++i)
-            line.Add(times[i], values[i]);
+        for (int i = first; i < end; ++i)
+            line.Add(times[i] - window.start, valueAt(i));
     }
     line.Draw(surface, curveColour);
 
     ScopedSelection selection(surface);
     selection.SelectPen(SolidPen(1, axisColour));
-    for (const TimeTick& tick : TimeTicks(origin, plotRect, lastTime)) {
+    for (const TimeTick& tick : TimeTicks(origin, plotRect, window.Width())) {
         if (tick.hasMarks) {
             Line(surface, tick.x, origin.y, tick.x, origin.y + kTickLength);
             Line(surface, tick.x, plotRect.bottom, tick.x, plotRect.bottom + kTickLength);
         }
         DrawLabel(clientRect, surface, tick.x, plotRect.bottom + kTickLength,
-                  FormatTwoDecimals(tick.time * 1000), kLabelSize, kLabelFace, axisColour, false,
-                  false, false);
+                  FormatTwoDecimals((window.start + tick.time) * 1000), kLabelSize, kLabelFace,
+                  axisColour, false, false, false);
     }
     if (scaleMode == kWithValueScale || scaleMode == kAnalysisValueScale) {
         const std::vector<ValueTick> ticks = ValueTicks(origin, plotRect, valueTop);
@@ -206,19 +223,51 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
     }
 }
 
+} // namespace
+
+void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+               Colour curveColour, Colour axisColour, const double* values, const double* times,
+               int count, double valueTop, int scaleMode, CurveSampling sampling,
+               const std::optional<TimeWindow>& zoom)
+{
+    DrawCurveOf(
+        clientRect, surface, origin, plotRect, curveColour, axisColour,
+        [values](int i) { return values[i]; }, times, count, valueTop, scaleMode, sampling, zoom);
+}
+
+void DrawTimeFunction(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+                      Colour curveColour, Colour axisColour,
+                      const std::function<double(double)>& valueAt, const double* times, int count,
+                      double valueTop, int scaleMode, const std::optional<TimeWindow>& zoom)
+{
+    DrawCurveOf(
+        clientRect, surface, origin, plotRect, curveColour, axisColour,
+        [&](int i) { return valueAt(times[i]); }, times, count, valueTop, scaleMode,
+        CurveSampling::ColumnEnds, zoom);
+}
+
 void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point origin,
                      const Rect& plotRect, const DataSegment& segment, double valueTop,
-                     Colour colour, PenStyle penStyle)
+                     Colour colour, PenStyle penStyle, const std::optional<TimeWindow>& zoom)
 {
     const int count = UsableSampleCount(record, {&record.time});
     if (count <= 0)
         return;
-    const double xScale = plotRect.width() / record.time[static_cast<std::size_t>(count - 1)];
+    const TimeWindow window =
+        zoom ? *zoom : WholeWindow(record.time[static_cast<std::size_t>(count - 1)]);
+    DataSegment shown = segment;
+    if (zoom) {
+        const std::optional<DataSegment> cut = SegmentInWindow(segment, *zoom);
+        if (!cut)
+            return;
+        shown = *cut;
+    }
+    const double xScale = plotRect.width() / window.Width();
     const double yScale = plotRect.height() / valueTop;
     const std::optional<Point> start =
-        MapSample(segment.startTime, segment.startValue, origin, xScale, yScale);
+        MapSample(shown.startTime - window.start, shown.startValue, origin, xScale, yScale);
     const std::optional<Point> end =
-        MapSample(segment.endTime, segment.endValue, origin, xScale, yScale);
+        MapSample(shown.endTime - window.start, shown.endValue, origin, xScale, yScale);
     if (!start || !end)
         return;
     ScopedSelection selection(surface);

@@ -4,6 +4,8 @@
 #include "charts/Surface.h"
 #include "data/ExperimentRecord.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace quendral {
@@ -19,14 +21,6 @@ inline constexpr int kLabelSize = 12;
 inline constexpr int kTimeScaleOnly = 1;
 inline constexpr int kWithValueScale = 2;
 inline constexpr int kAnalysisValueScale = 3;
-
-/// A straight segment in chart units: seconds and the chart's value unit.
-struct DataSegment {
-    double startTime = 0.0;
-    double startValue = 0.0;
-    double endTime = 0.0;
-    double endValue = 0.0;
-};
 
 /// The chart labelFont for a size: face 宋体, cell height `size`, width
 /// size / 2, weight 500, turned 90° counter-clockwise when vertical.
@@ -57,6 +51,9 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
 /// finite, or a zero or non-finite scale) are left out likewise. Then the
 /// time scale and, in scale modes 2 and 3, the value scale, in axisColour.
 /// Nothing for count ≤ 0. Restores the pen.
+/// With a zoom the plot shows only the window's times: its start at the
+/// value axis, its end at the right edge, and the time scale labels the
+/// window's times.
 /// With CurveSampling::ColumnEnds only the first and last sample of each
 /// pixel column are joined, for a smooth series (a fitted curve) whose values
 /// within a column lie between those two: the same pixels for a few thousand
@@ -68,14 +65,28 @@ enum class CurveSampling {
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
                Colour curveColour, Colour axisColour, const double* values, const double* times,
                int count, double valueTop, int scaleMode,
-               CurveSampling sampling = CurveSampling::EverySample);
+               CurveSampling sampling = CurveSampling::EverySample,
+               const std::optional<TimeWindow>& zoom = std::nullopt);
+
+/// A smooth function of time drawn as DrawCurve draws a series with
+/// CurveSampling::ColumnEnds, the value at a sample being valueAt(times[i]):
+/// it is called only for the samples that end a pixel column (all of them
+/// when there are few), so the cost follows the plot's width, not count.
+void DrawTimeFunction(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
+                      Colour curveColour, Colour axisColour,
+                      const std::function<double(double)>& valueAt, const double* times, int count,
+                      double valueTop, int scaleMode,
+                      const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// A line from the pixel of (startTime, startValue) to that of (endTime,
 /// endValue), the time scale ending at the record's last sample time. Not
 /// clipped. Nothing when the record has no samples or an end has no pixel.
+/// With a zoom the time scale is the window's and the segment is first cut
+/// to the window's times (SegmentInWindow); nothing when none of it is shown.
 void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point origin,
                      const Rect& plotRect, const DataSegment& segment, double valueTop,
-                     Colour colour, PenStyle penStyle);
+                     Colour colour, PenStyle penStyle,
+                     const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// RGB(255 − R, 255 − G, 255 − B); the top byte stays 0.
 Colour InvertColor(Colour colour);

@@ -4,6 +4,7 @@
 #include "charts/ChartFrame.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ScopedSelection.h"
+#include "charts/TimeWindow.h"
 #include "data/ExperimentKind.h"
 #include "data/PrintfText.h"
 #include "data/SampleCount.h"
@@ -80,6 +81,8 @@ void ShadeRange(Surface& surface, const PaneGeometry& g, double lastTime, const 
         return;
     const int left = std::max(*x1, g.plotRect.left + 1);
     const int right = std::min(*x2 + 1, g.plotRect.right);
+    if (left >= right)
+        return;
     surface.ShadeRect(Rect{left, g.plotRect.top + 1, right, g.plotRect.bottom}, kRangeShadeColour);
 }
 
@@ -111,8 +114,9 @@ void DrawTangent(Surface& surface, const PaneGeometry& g, double lastTime, doubl
 {
     if (tangent.failed || !(g.valueTop != 0.0) || g.plotRect.height() <= 0)
         return;
-    double from = std::max(0.0, tc - kTangentReach * lastTime);
-    double to = std::min(lastTime, tc + kTangentReach * lastTime);
+    const TimeWindow window = ShownWindow(g, lastTime);
+    double from = std::max(window.start, tc - kTangentReach * lastTime);
+    double to = std::min(window.end, tc + kTangentReach * lastTime);
     const double perPixel = g.valueTop / g.plotRect.height();
     const double topValue = (g.origin.y - g.plotRect.top) * perPixel;
     const double bottomValue = (g.origin.y - g.plotRect.bottom) * perPixel;
@@ -124,12 +128,12 @@ void DrawTangent(Surface& surface, const PaneGeometry& g, double lastTime, doubl
     }
     if (!(from < to))
         return;
-    const double xScale = g.plotRect.width() / lastTime;
+    const double xScale = g.plotRect.width() / window.Width();
     const double yScale = g.plotRect.height() / g.valueTop;
-    const std::optional<Point> start =
-        MapSample(from, tangent.intercept + tangent.slope * from, g.origin, xScale, yScale);
-    const std::optional<Point> end =
-        MapSample(to, tangent.intercept + tangent.slope * to, g.origin, xScale, yScale);
+    const std::optional<Point> start = MapSample(
+        from - window.start, tangent.intercept + tangent.slope * from, g.origin, xScale, yScale);
+    const std::optional<Point> end = MapSample(
+        to - window.start, tangent.intercept + tangent.slope * to, g.origin, xScale, yScale);
     if (!start || !end)
         return;
     ScopedSelection selection(surface);
@@ -148,19 +152,15 @@ double LastSampleTime(const ExperimentRecord& record)
 
 std::optional<int> TimeToPaneX(const PaneGeometry& geometry, double lastTime, double t)
 {
-    const std::optional<int> dx = ScaledPixel(t, geometry.plotRect.width() / lastTime);
-    if (!dx)
-        return std::nullopt;
-    return geometry.origin.x + *dx;
+    return WindowTimeToX(geometry, ShownWindow(geometry, lastTime), t);
 }
 
 double PaneXToTime(const PaneGeometry& geometry, double lastTime, int x)
 {
-    const int width = geometry.plotRect.width();
-    if (width <= 0 || !(lastTime > 0.0) || !std::isfinite(lastTime))
+    const TimeWindow window = ShownWindow(geometry, lastTime);
+    if (!std::isfinite(window.Width()) || !(window.Width() > 0.0))
         return 0.0;
-    const double t = static_cast<double>(x - geometry.origin.x) * lastTime / width;
-    return std::clamp(t, 0.0, lastTime);
+    return WindowXToTime(geometry, window, x);
 }
 
 int NearestSample(const double* times, int count, double t)
@@ -270,7 +270,8 @@ void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const Pa
         return;
     const double tc = record.time[static_cast<std::size_t>(index)];
     const std::optional<int> x = TimeToPaneX(geometry, lastTime, tc);
-    if (!x)
+    // A cursor scrolled out of a zoomed axis shows nothing.
+    if (!x || *x < plot.left || *x > plot.right)
         return;
     if (*x > plot.left && *x < plot.right) {
         ScopedSelection selection(surface);

@@ -26,6 +26,9 @@ struct Exploration {
     std::optional<int> cursor;
     /// The tangent at the cursor is shown in the displacement pane.
     bool tangent = false;
+    /// The part of the time axis the panes show; nothing for the whole
+    /// recording.
+    std::optional<TimeWindow> zoom;
 };
 
 /// Colour of the cursor line, the tangent and the area's outline.

@@ -72,24 +72,48 @@ int PointFontHeight(const Surface& surface, int pointTenths)
 
 void DrawPiecewiseParabola(Surface& surface, const Rect& plotRect, Point origin,
                            const ParabolaFit& before, const ParabolaFit& after, double valueTop,
-                           double maxTime, double switchTime, Colour colour)
+                           double maxTime, double switchTime, Colour colour,
+                           const std::optional<TimeWindow>& zoom)
 {
     if (switchTime == 0.0 || !std::isfinite(maxTime) || maxTime <= 0.0)
         return;
-    ClippedPolyline line(origin, plotRect, plotRect.width() / maxTime,
-                         plotRect.height() / valueTop);
     // A damaged file's last time can be enormous; beyond this many steps the
     // step grows so that the curve still spans the whole record in bounded
     // time. Real records are far below it and keep the 1 ms step.
     constexpr double kMaxSteps = 1e5;
+    const auto point = [&](double t) {
+        const ParabolaFit& fit = t <= switchTime ? before : after;
+        // Summed from the square term down, as the crossing test sums it, so a
+        // point on a pixel boundary rounds the same way.
+        return fit.c2 * t * t + fit.c1 * t + fit.c0;
+    };
+    if (zoom) {
+        const double width = zoom->Width();
+        if (!std::isfinite(width) || !(width > 0.0))
+            return;
+        ClippedPolyline line(origin, plotRect, plotRect.width() / width,
+                             plotRect.height() / valueTop);
+        const double step = std::min(std::max(kPiecewiseStep, maxTime / kMaxSteps),
+                                     width / std::max(1, plotRect.width()));
+        // One step either side of the window, so that the curve reaches the
+        // plot's edges.
+        const double from = std::max(0.0, zoom->start - step);
+        const double to = std::min(maxTime, zoom->end + step);
+        const long long steps = static_cast<long long>(std::ceil((to - from) / step));
+        for (long long i = 0; i <= steps; ++i) {
+            const double t = std::min(to, from + static_cast<double>(i) * step);
+            line.Add(t - zoom->start, point(t));
+        }
+        line.Draw(surface, colour);
+        return;
+    }
+    ClippedPolyline line(origin, plotRect, plotRect.width() / maxTime,
+                         plotRect.height() / valueTop);
     const double step = std::max(kPiecewiseStep, maxTime / kMaxSteps);
     // The step is added repeatedly, as the points are meant to fall; a time so
     // large that the step no longer moves it ends the curve.
     for (double t = 0.0; t <= maxTime; t += step) {
-        const ParabolaFit& fit = t <= switchTime ? before : after;
-        // Summed from the square term down, as the crossing test sums it, so a
-        // point on a pixel boundary rounds the same way.
-        line.Add(t, fit.c2 * t * t + fit.c1 * t + fit.c0);
+        line.Add(t, point(t));
         if (t + step == t)
             break;
     }
@@ -183,10 +207,10 @@ void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record
     const double maxTime = record.time[static_cast<std::size_t>(count - 1)];
     DrawPiecewiseParabola(pane.surface, g.plotRect, g.origin, results.ball1Before,
                           results.ball1After, record.dispSpan, maxTime, results.collisionTime1,
-                          ReadableOn(kBall1FittedColour, pane.colours));
+                          ReadableOn(kBall1FittedColour, pane.colours), g.zoom);
     DrawPiecewiseParabola(pane.surface, g.plotRect, g.origin, results.ball2Before,
                           results.ball2After, record.dispSpan, maxTime, results.collisionTime2,
-                          ReadableOn(kBall2FittedColour, pane.colours));
+                          ReadableOn(kBall2FittedColour, pane.colours), g.zoom);
     DrawMomentumTable(pane.surface, g.plotRect, pane.colours.axisColour, analysis.tableCells);
     if (AnyFitFailed(results))
         DrawCentredText(pane.surface, g.plotRect,

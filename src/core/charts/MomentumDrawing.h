@@ -21,10 +21,13 @@ inline constexpr double kPiecewiseStep = 0.001;
 /// up to the switch time and the after fit from there on, one point per
 /// millisecond from 0 to maxTime, clipped as a curve. Nothing when the switch
 /// time is 0 (the parabolas meet only outside the plot) or maxTime is not a
-/// finite positive time.
+/// finite positive time. With a zoom only the window's times are drawn, on
+/// its time scale, one point per millisecond or per pixel column, whichever
+/// is finer.
 void DrawPiecewiseParabola(Surface& surface, const Rect& plotRect, Point origin,
                            const ParabolaFit& before, const ParabolaFit& after, double valueTop,
-                           double maxTime, double switchTime, Colour colour);
+                           double maxTime, double switchTime, Colour colour,
+                           const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// A grid of rows × columns cells with a 2-pixel outer frame and 1-pixel
 /// inner lines in the border colour, and texts[i·columns + j] centred in

@@ -23,17 +23,19 @@ void DrawSeries(Surface& surface, const PaneGeometry& g, const ExperimentRecord&
     const int count = DrawableCount(record, series);
     if (count > 0)
         DrawCurve(g.clientRect, surface, g.origin, g.plotRect, curveColour, axisColour,
-                  series.data(), record.time.data(), count, valueTop, scaleMode);
+                  series.data(), record.time.data(), count, valueTop, scaleMode,
+                  CurveSampling::EverySample, g.zoom);
 }
 
 PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect& plotRect,
                             std::string_view title, const ExperimentRecord& record,
                             const std::vector<double>& series1, const std::vector<double>& series2,
-                            const PaneColours& colours, const SeriesRange& range)
+                            const PaneColours& colours, const SeriesRange& range,
+                            const std::optional<TimeWindow>& zoom)
 {
     surface.FillRect(clientRect, colours.backgroundColour);
     PaneGeometry g{clientRect, plotRect, Point{plotRect.left, ZeroLineY(plotRect, range)},
-                   RangeValueTop(range)};
+                   RangeValueTop(range), zoom};
     DrawAxes(clientRect, surface, g.origin, plotRect, colours.axisColour, title);
     if (record.sampleCount > 0) {
         const double valueTop = RangeValueTop(range);
@@ -72,10 +74,11 @@ std::string DistanceReadout(const ExperimentRecord& record)
 
 DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
                                        const ExperimentRecord& record, const PaneColours& colours,
-                                       double oneBallScale)
+                                       double oneBallScale, const std::optional<TimeWindow>& zoom)
 {
     surface.FillRect(clientRect, colours.backgroundColour);
     DistancePaneGeometry g;
+    g.zoom = zoom;
     g.clientRect = clientRect;
     g.plotRect = DistancePlotRect(clientRect);
     g.origin = Point{g.plotRect.left, g.plotRect.bottom};
@@ -110,18 +113,18 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
 
 PaneGeometry PaintVelocityPane(Surface& surface, const Rect& clientRect,
                                const ExperimentRecord& record, const PaneColours& colours,
-                               const SeriesRange& range)
+                               const SeriesRange& range, const std::optional<TimeWindow>& zoom)
 {
     return PaintRangePane(surface, clientRect, VelocityPlotRect(clientRect), kVelocityTitle, record,
-                          record.vel1, record.vel2, colours, range);
+                          record.vel1, record.vel2, colours, range, zoom);
 }
 
 PaneGeometry PaintAccelerPane(Surface& surface, const Rect& clientRect,
                               const ExperimentRecord& record, const PaneColours& colours,
-                              const SeriesRange& range)
+                              const SeriesRange& range, const std::optional<TimeWindow>& zoom)
 {
     return PaintRangePane(surface, clientRect, AccelerPlotRect(clientRect), kAccelerTitle, record,
-                          record.acc1, record.acc2, colours, range);
+                          record.acc1, record.acc2, colours, range, zoom);
 }
 
 } // namespace quendral

@@ -6,6 +6,7 @@
 #include "data/Kinematics.h"
 #include "data/SampleCount.h"
 
+#include <optional>
 #include <string>
 
 namespace quendral {
@@ -24,25 +25,31 @@ struct DistancePaneGeometry : PaneGeometry {
 /// Empty without samples.
 std::string DistanceReadout(const ExperimentRecord& record);
 
+/// Each pane's paint shows the whole recording, or with a zoom only the
+/// window's times (the geometry it returns carries the zoom).
+///
 /// The displacement pane's full paint into clientRect: background, axes,
 /// millimetre scale, the curve of ball 1 (and of ball 2 in the inverted colour
 /// for the collision experiment, both against dispSpan) and the readout line.
 DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
                                        const ExperimentRecord& record, const PaneColours& colours,
-                                       double oneBallScale);
+                                       double oneBallScale,
+                                       const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// The velocity pane's full paint: background, axes with the zero line placed
 /// by `range`, and vel1 (and vel2 for the collision experiment) with the
 /// value scale. Returns the geometry used.
 PaneGeometry PaintVelocityPane(Surface& surface, const Rect& clientRect,
                                const ExperimentRecord& record, const PaneColours& colours,
-                               const SeriesRange& range);
+                               const SeriesRange& range,
+                               const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// The acceleration pane's full paint, as the velocity pane's with acc1/acc2,
 /// its own left margin and the title "加速度--时间函数".
 PaneGeometry PaintAccelerPane(Surface& surface, const Rect& clientRect,
                               const ExperimentRecord& record, const PaneColours& colours,
-                              const SeriesRange& range);
+                              const SeriesRange& range,
+                              const std::optional<TimeWindow>& zoom = std::nullopt);
 
 /// Number of samples that can be drawn: sampleCount, but never more than
 /// the time series and the given series hold; 0 when nothing is loaded.

@@ -28,6 +28,11 @@ TimeWindow WholeWindow(double lastTime)
     return TimeWindow{0.0, lastTime};
 }
 
+TimeWindow ShownWindow(const PaneGeometry& geometry, double lastTime)
+{
+    return geometry.zoom ? *geometry.zoom : WholeWindow(lastTime);
+}
+
 bool IsWholeWindow(const TimeWindow& window, double lastTime)
 {
     return window == WholeWindow(lastTime);
@@ -63,6 +68,38 @@ double DragShift(const TimeWindow& window, int width, int dx)
     if (width <= 0)
         return 0.0;
     return -static_cast<double>(dx) * window.Width() / width;
+}
+
+std::optional<DataSegment> SegmentInWindow(const DataSegment& segment, const TimeWindow& window)
+{
+    if (!std::isfinite(segment.startTime) || !std::isfinite(segment.endTime))
+        return std::nullopt;
+    const bool forward = segment.startTime <= segment.endTime;
+    const double early = forward ? segment.startTime : segment.endTime;
+    const double late = forward ? segment.endTime : segment.startTime;
+    if (late < window.start || early > window.end)
+        return std::nullopt;
+    if (early == late)
+        return segment;
+    // The value at time t on the line through the segment's ends.
+    const auto valueAt = [&](double t) {
+        const double fraction = (t - segment.startTime) / (segment.endTime - segment.startTime);
+        return segment.startValue + fraction * (segment.endValue - segment.startValue);
+    };
+    DataSegment cut = segment;
+    const double from = std::max(early, window.start);
+    const double to = std::min(late, window.end);
+    const double cutStart = forward ? from : to;
+    const double cutEnd = forward ? to : from;
+    if (cutStart != segment.startTime) {
+        cut.startTime = cutStart;
+        cut.startValue = valueAt(cutStart);
+    }
+    if (cutEnd != segment.endTime) {
+        cut.endTime = cutEnd;
+        cut.endValue = valueAt(cutEnd);
+    }
+    return cut;
 }
 
 std::optional<int> WindowTimeToX(const PaneGeometry& geometry, const TimeWindow& window, double t)

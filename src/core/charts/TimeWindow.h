@@ -16,17 +16,12 @@ inline constexpr double kMaxTimeZoom = 1000.0;
 /// Zoom factor of one wheel notch (120 eighths of a degree) or one key press.
 inline constexpr double kTimeZoomStep = 1.25;
 
-/// Visible times start … end in seconds, 0 ≤ start < end ≤ lastTime.
-struct TimeWindow {
-    double start = 0.0;
-    double end = 0.0;
-
-    double Width() const { return end - start; }
-    friend bool operator==(const TimeWindow&, const TimeWindow&) = default;
-};
-
 /// The window of the whole recording, 0 … lastTime.
 TimeWindow WholeWindow(double lastTime);
+
+/// The window a pane laid out as `geometry` shows: its zoom, or the whole
+/// recording ending at lastTime.
+TimeWindow ShownWindow(const PaneGeometry& geometry, double lastTime);
 
 /// Whether `window` shows the whole recording ending at lastTime.
 bool IsWholeWindow(const TimeWindow& window, double lastTime);
@@ -48,6 +43,12 @@ TimeWindow PanWindow(const TimeWindow& window, double lastTime, double shift);
 /// a plot `width` pixels wide showing `window`: the times move with the
 /// pointer, so dragging right shows earlier times. 0 for width ≤ 0.
 double DragShift(const TimeWindow& window, int width, int dx);
+
+/// The part of `segment` whose times lie in `window`, its values taken on
+/// the straight line between its ends; a segment of one time (a vertical
+/// line) is kept whole when that time is in the window. Nothing when no part
+/// of it is in the window or its times are not finite.
+std::optional<DataSegment> SegmentInWindow(const DataSegment& segment, const TimeWindow& window);
 
 /// Pixel column of time t in a pane showing `window`:
 /// origin.x + trunc((t − start) · width / (end − start) + 0.5). For the

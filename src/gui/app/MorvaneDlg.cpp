@@ -10,6 +10,7 @@
 #include "charts/AccelerRichEdit.h"
 #include "charts/AnalysisRun.h"
 #include "charts/DistanceRichEdit.h"
+#include "charts/TimeWindow.h"
 #include "charts/VelocityRichEdit.h"
 #include "colour/SetThreeColorDlg.h"
 #include "colour/SetTwoColorDlg.h"
@@ -440,10 +441,12 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
         if (!IsOwnWidget(watched))
             break;
         const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool control = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
         // The keys of exploring act on the panes wherever the focus is, but
-        // leave an open menu its own keys.
+        // leave an open menu its own keys; with Ctrl, +, = and - scale the
+        // window instead (below).
         if (const std::optional<ExploreAction> action = ExploreKey(key);
-            action && !qobject_cast<QMenu*>(watched)) {
+            action && !control && !qobject_cast<QMenu*>(watched)) {
             Explore(*action);
             return true;
         }
@@ -465,7 +468,7 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
             ToggleFullScreen();
             return true;
         }
-        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) {
+        if (control) {
             // Ctrl+= is Ctrl++ without Shift, as browsers take both.
             if (key == Qt::Key_Equal || key == Qt::Key_Plus) {
                 SetScalePercent(LargerScale(m_view.percent));
@@ -619,6 +622,7 @@ void MorvaneDlg::ShowLoadedExperiment()
     // A range, cursor or tangent belongs to the recording it was set on.
     m_exploration = Exploration{};
     m_rangeDragging = false;
+    m_shownAnalysis.reset();
     for (ChartPane* pane : m_panes)
         pane->Invalidate();
     ShowSummary();
@@ -649,6 +653,7 @@ void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
                               {distance.Target(), velocity.Target(), acceler.Target()},
                               m_distancePane->oneBallScale(), fitRange());
     }
+    m_shownAnalysis = analysis;
     emit analysisRun(analysis);
 }
 
@@ -698,10 +703,54 @@ void MorvaneDlg::PointAt(double time)
     UpdateOverlays();
 }
 
+void MorvaneDlg::ShowTimeWindow(std::optional<TimeWindow> window)
+{
+    if (window && IsWholeWindow(*window, LastSampleTime(m_experiment.record)))
+        window.reset();
+    if (window == m_exploration.zoom)
+        return;
+    m_exploration.zoom = window;
+    for (ChartPane* pane : m_panes)
+        pane->Invalidate();
+    if (m_shownAnalysis)
+        RunAnalysis(*m_shownAnalysis);
+}
+
+void MorvaneDlg::ZoomAt(double time, double factor)
+{
+    const double lastTime = LastSampleTime(m_experiment.record);
+    if (!(lastTime > 0.0))
+        return;
+    const TimeWindow shown = m_exploration.zoom ? *m_exploration.zoom : WholeWindow(lastTime);
+    ShowTimeWindow(ZoomWindow(shown, lastTime, factor, time));
+}
+
+void MorvaneDlg::PanBy(double shift)
+{
+    const double lastTime = LastSampleTime(m_experiment.record);
+    if (m_exploration.zoom)
+        ShowTimeWindow(PanWindow(*m_exploration.zoom, lastTime, shift));
+}
+
 void MorvaneDlg::Explore(ExploreAction action)
 {
     const int count = UsableSampleCount(m_experiment.record);
     switch (action) {
+    case ExploreAction::ZoomIn:
+    case ExploreAction::ZoomOut: {
+        // About the cursor when there is one, else about the middle.
+        const ExperimentRecord& record = m_experiment.record;
+        const double lastTime = LastSampleTime(record);
+        const TimeWindow shown = m_exploration.zoom ? *m_exploration.zoom : WholeWindow(lastTime);
+        const double anchor = m_exploration.cursor && *m_exploration.cursor < count
+                                  ? record.time[static_cast<std::size_t>(*m_exploration.cursor)]
+                                  : shown.start + shown.Width() / 2;
+        ZoomAt(anchor, action == ExploreAction::ZoomIn ? kTimeZoomStep : 1.0 / kTimeZoomStep);
+        return;
+    }
+    case ExploreAction::ZoomWhole:
+        ShowTimeWindow(std::nullopt);
+        return;
     case ExploreAction::ClearRange: {
         const bool hadRange = m_exploration.range.has_value();
         m_exploration.range.reset();
@@ -737,6 +786,13 @@ std::optional<ExploreAction> MorvaneDlg::ExploreKey(int key)
         return ExploreAction::CursorForward;
     case Qt::Key_T:
         return ExploreAction::ToggleTangent;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ExploreAction::ZoomIn;
+    case Qt::Key_Minus:
+        return ExploreAction::ZoomOut;
+    case Qt::Key_Home:
+        return ExploreAction::ZoomWhole;
     default:
         return std::nullopt;
     }

@@ -81,6 +81,8 @@ public:
     const Exploration& Explored() const override { return m_exploration; }
     void DragRange(double from, double to, bool finished) override;
     void PointAt(double time) override;
+    void ZoomAt(double time, double factor) override;
+    void PanBy(double shift) override;
     void Explore(ExploreAction action) override;
 
     /// The range every analysis fits: the one last dragged, once its drag has
@@ -198,6 +200,10 @@ private:
     void SizeForScale();
     // Shows the range, cursor and tangent again over the three panes.
     void UpdateOverlays();
+    // Shows `window` of the time axis in the three panes (the whole
+    // recording for nothing or a window that covers it) and draws the
+    // analysis shown last over them again.
+    void ShowTimeWindow(std::optional<TimeWindow> window);
     // The key of an exploring command, if `key` is one.
     static std::optional<ExploreAction> ExploreKey(int key);
 
@@ -231,6 +237,8 @@ private:
     FitResults m_fitResults;
     Exploration m_exploration;
     bool m_rangeDragging = false;
+    /// The analysis drawn over the panes, redrawn when they are zoomed.
+    std::optional<AnalysisKind> m_shownAnalysis;
 
     QLabel* m_summaryLabel;
     DistanceRichEdit* m_distancePane;

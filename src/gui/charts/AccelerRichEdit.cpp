@@ -12,8 +12,8 @@ AccelerRichEdit::AccelerRichEdit(PaneHost& host, QWidget* parent)
 
 void AccelerRichEdit::PaintChart(Surface& surface, const Rect& clientRect)
 {
-    m_geometry =
-        PaintAccelerPane(surface, clientRect, host().Record(), colours(), host().AccelerRange());
+    m_geometry = PaintAccelerPane(surface, clientRect, host().Record(), colours(),
+                                  host().AccelerRange(), host().Explored().zoom);
 }
 
 void AccelerRichEdit::DrawGrid()

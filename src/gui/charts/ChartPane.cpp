@@ -1,6 +1,7 @@
 #include "ChartPane.h"
 
 #include "charts/PaneCanvas.h"
+#include "charts/TimeWindow.h"
 #include "platform/QtSurface.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,9 @@ namespace {
 // A press becomes a range drag once the pointer has moved this far; a click
 // or a double-click sets no range.
 constexpr int kDragThreshold = 3;
+
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr double kWheelNotch = 120.0;
 
 // The pane is a bordered control: a one-pixel line in the window-frame
 // colour, and the chart in the client area inside it.
@@ -217,6 +222,10 @@ double ChartPane::TimeAt(const QPoint& point) const
 
 void ChartPane::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        m_panX = event->position().toPoint().x();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -229,6 +238,15 @@ void ChartPane::mousePressEvent(QMouseEvent* event)
 void ChartPane::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
+    if (m_panX && (event->buttons() & Qt::MiddleButton)) {
+        const double lastTime = LastSampleTime(m_host.Record());
+        const double shift = DragShift(ShownWindow(m_geometry, lastTime),
+                                       m_geometry.plotRect.width(), point.x() - *m_panX);
+        m_panX = point.x();
+        if (shift != 0.0)
+            m_host.PanBy(shift);
+        return;
+    }
     const double time = TimeAt(point);
     m_host.PointAt(time);
     if (m_dragStart && (event->buttons() & Qt::LeftButton)) {
@@ -241,6 +259,10 @@ void ChartPane::mouseMoveEvent(QMouseEvent* event)
 
 void ChartPane::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton) {
+        m_panX.reset();
+        return;
+    }
     if (event->button() == Qt::LeftButton && m_dragStart) {
         if (m_dragMoved)
             m_host.DragRange(m_dragStart->second, TimeAt(event->position().toPoint()), true);
@@ -294,6 +316,18 @@ void ChartPane::RunMenuCommand(const PaneMenuItem& item)
     }
 }
 
+void ChartPane::wheelEvent(QWheelEvent* event)
+{
+    const int notches = event->angleDelta().y();
+    if (notches == 0 || m_host.Record().sampleCount <= 0) {
+        event->ignore();
+        return;
+    }
+    m_host.ZoomAt(TimeAt(event->position().toPoint()),
+                  std::pow(kTimeZoomStep, notches / kWheelNotch));
+    event->accept();
+}
+
 std::unique_ptr<QMenu> ChartPane::CreateShownMenu()
 {
     std::unique_ptr<QMenu> menu = CreateContextMenu();
@@ -322,6 +356,15 @@ void ChartPane::AddExploreCommands(QMenu& menu)
     AddCommand(menu, QStringLiteral("光标右移一点(→)"), kCursorForwardCommand, [this] {
         m_host.Explore(ExploreAction::CursorForward);
     })->setEnabled(hasSamples);
+    AddCommand(menu, QStringLiteral("放大时间轴(+)"), kZoomInCommand, [this] {
+        m_host.Explore(ExploreAction::ZoomIn);
+    })->setEnabled(hasSamples);
+    AddCommand(menu, QStringLiteral("缩小时间轴(-)"), kZoomOutCommand, [this] {
+        m_host.Explore(ExploreAction::ZoomOut);
+    })->setEnabled(explored.zoom.has_value());
+    AddCommand(menu, QStringLiteral("显示全部时间(Home)"), kZoomWholeCommand, [this] {
+        m_host.Explore(ExploreAction::ZoomWhole);
+    })->setEnabled(explored.zoom.has_value());
     menu.addSeparator();
 }
 

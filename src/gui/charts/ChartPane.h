@@ -129,6 +129,9 @@ public:
     static constexpr int kCursorBackCommand = 33002;
     static constexpr int kCursorForwardCommand = 33003;
     static constexpr int kTangentCommand = 33004;
+    static constexpr int kZoomInCommand = 33005;
+    static constexpr int kZoomOutCommand = 33006;
+    static constexpr int kZoomWholeCommand = 33007;
 
     /// The time under a point of the pane (widget coordinates) on the chart's
     /// time scale, limited to the recording.
@@ -161,6 +164,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// The wheel zooms the time axis about the time under the pointer; the
+    /// middle button (press, move, release above) drags the shown times.
+    void wheelEvent(QWheelEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     PaneGeometry m_geometry;
@@ -188,6 +194,8 @@ private:
     /// while unset.
     std::optional<std::pair<int, double>> m_dragStart;
     bool m_dragMoved = false;
+    /// Widget x where a middle-button drag last moved the shown times.
+    std::optional<int> m_panX;
 };
 
 } // namespace quendral

@@ -12,8 +12,8 @@ DistanceRichEdit::DistanceRichEdit(PaneHost& host, QWidget* parent)
 
 void DistanceRichEdit::PaintChart(Surface& surface, const Rect& clientRect)
 {
-    const DistancePaneGeometry g =
-        PaintDistancePane(surface, clientRect, host().Record(), colours(), m_oneBallScale);
+    const DistancePaneGeometry g = PaintDistancePane(
+        surface, clientRect, host().Record(), colours(), m_oneBallScale, host().Explored().zoom);
     m_geometry = g;
     m_readoutRect = g.readoutRect;
 }

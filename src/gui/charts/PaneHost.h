@@ -17,6 +17,9 @@ enum class ExploreAction {
     CursorBack,    ///< ←: the cursor one sample earlier
     CursorForward, ///< →: one sample later
     ToggleTangent, ///< T: the tangent at the cursor on or off
+    ZoomIn,        ///< +: the time axis zoomed in about the cursor
+    ZoomOut,       ///< −: zoomed out about the cursor
+    ZoomWhole,     ///< Home: the whole recording again
 };
 
 /// What a chart pane needs from the main window that hosts it.
@@ -74,6 +77,11 @@ public:
     /// The pointer over a pane at time `time`: the cursor goes to the nearest
     /// sample.
     virtual void PointAt(double time) = 0;
+    /// The wheel over a pane at time `time`: the time axis of the three
+    /// panes zoomed by `factor` (> 1 in) about that time.
+    virtual void ZoomAt(double time, double factor) = 0;
+    /// A drag with the middle button: the shown times moved by `shift` s.
+    virtual void PanBy(double shift) = 0;
     /// One of the commands of exploring (keys and menu items).
     virtual void Explore(ExploreAction action) = 0;
 };

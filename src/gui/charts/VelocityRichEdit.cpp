@@ -12,8 +12,8 @@ VelocityRichEdit::VelocityRichEdit(PaneHost& host, QWidget* parent)
 
 void VelocityRichEdit::PaintChart(Surface& surface, const Rect& clientRect)
 {
-    m_geometry =
-        PaintVelocityPane(surface, clientRect, host().Record(), colours(), host().VelocityRange());
+    m_geometry = PaintVelocityPane(surface, clientRect, host().Record(), colours(),
+                                   host().VelocityRange(), host().Explored().zoom);
 }
 
 void VelocityRichEdit::DrawGrid()

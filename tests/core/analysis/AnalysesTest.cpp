@@ -42,10 +42,9 @@ TEST(AnalyseParabola, FreeFallEquationCarriesG)
         EXPECT_EQ(a->display.equation.find(", (重力)加速度g = 9.800000") != std::string::npos,
                   c.carriesG)
             << c.kind;
-        ASSERT_EQ(a->display.velocity.size(), 200u);
-        EXPECT_NEAR(a->display.velocity[100], 9.8 * r.time[100], 1e-9);
-        EXPECT_NEAR(a->display.acceleration[0], 9.8, 1e-9);
-        EXPECT_NEAR(a->display.displacement[199], r.disp1[199], 1e-9);
+        EXPECT_NEAR(a->display.velocity.At(r.time[100]), 9.8 * r.time[100], 1e-9);
+        EXPECT_NEAR(a->display.acceleration.At(r.time[0]), 9.8, 1e-9);
+        EXPECT_NEAR(a->display.displacement.At(r.time[199]), r.disp1[199], 1e-9);
     }
 }
 
@@ -137,10 +136,9 @@ TEST(AnalyseSine, PendulumRecord)
     EXPECT_NEAR(a->levels.top, 0.25, 1e-6);
     EXPECT_NEAR(a->levels.bottom, 0.15, 1e-6);
     EXPECT_EQ(a->display.equation.rfind("拟合方程：S(mm) = 200.0000", 0), 0u);
-    ASSERT_EQ(a->display.displacement.size(), 8001u);
     for (int i = 0; i < 8001; i += 500) {
-        EXPECT_NEAR(a->display.displacement[i], r.disp1[i], 2e-4) << i;
-        EXPECT_NEAR(a->display.velocity[i],
+        EXPECT_NEAR(a->display.displacement.At(r.time[i]), r.disp1[i], 2e-4) << i;
+        EXPECT_NEAR(a->display.velocity.At(r.time[i]),
                     0.05 * std::numbers::pi * std::cos(std::numbers::pi * r.time[i] + 1), 1e-3)
             << i;
     }

@@ -81,9 +81,9 @@ TEST(RangeFit, EqualsTheFitOfTheSamplesCutOutByHand)
     EXPECT_NEAR(lineAnalysis->fit.slope, lineExpected.slope, 1e-12);
     EXPECT_NEAR(lineAnalysis->fit.intercept, lineExpected.intercept, 1e-12);
     EXPECT_GT(std::fabs(lineExpected.slope - FitLine(line).slope), 1e-7);
-    // The fitted series still covers every sample, so that it draws over the
-    // whole chart.
-    EXPECT_EQ(lineAnalysis->display.velocity.size(), 100u);
+    // The fitted curve still covers every sample, so that it draws over the
+    // whole chart: outside the range it is the range's fit.
+    EXPECT_EQ(lineAnalysis->display.velocity.At(line.time.back()), lineAnalysis->fit.slope);
 
     const ExperimentRecord fall = MakeRecord(
         "自由落体运动实验", 300, 0.002, [](double t) { return 0.01 + 4.9 * t * t + Jitter(t); });
@@ -97,7 +97,8 @@ TEST(RangeFit, EqualsTheFitOfTheSamplesCutOutByHand)
     EXPECT_NEAR(fallResults.parabola.c0, fallExpected.c0, 1e-12);
     EXPECT_NEAR(fallResults.parabola.c1, fallExpected.c1, 1e-12);
     EXPECT_NEAR(fallResults.parabola.c2, fallExpected.c2, 1e-12);
-    EXPECT_EQ(fallAnalysis->display.displacement.size(), 300u);
+    EXPECT_EQ(fallAnalysis->display.displacement.At(fall.time[0]),
+              FittedDisplacement(fallResults.parabola, fall.time[0]));
 
     const auto swing = [](double t) {
         return 0.3 + 0.05 * std::sin(2 * std::numbers::pi * 0.7 * t + 0.4);

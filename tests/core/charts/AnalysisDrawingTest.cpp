@@ -387,6 +387,22 @@ TEST(MomentumDrawing, PiecewiseParabolaSkipsAZeroSwitchTime)
     EXPECT_EQ(CurvesIn(surface, kFitColour)[0].points.back(), (Point{200, 100 - 73}));
 }
 
+TEST(MomentumDrawing, ZoomedPiecewiseParabolaSpansTheWindowOnly)
+{
+    // s = 0.1 + 0.5·t shown from 0.5 s to 1.5 s of a 2 s recording: the
+    // plot's left edge holds s(0.5) = 0.35 and its right edge s(1.5) = 0.85.
+    RecordingSurface surface;
+    const ParabolaFit fit{0.1, 0.5, 0.0, false};
+    DrawPiecewiseParabola(surface, Rect{0, 0, 200, 100}, Point{0, 100}, fit, fit, 1.5, 2.0, -1.0,
+                          kFitColour, TimeWindow{0.5, 1.5});
+    const auto curves = CurvesIn(surface, kFitColour);
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_EQ(curves[0].points.front(), (Point{0, 100 - 23}));
+    EXPECT_EQ(curves[0].points.back(), (Point{200, 100 - 57}));
+    for (const Point& p : curves[0].points)
+        EXPECT_TRUE(p.x >= 0 && p.x <= 200) << p.x;
+}
+
 TEST(MomentumDrawing, PiecewiseParabolaOfAnEnormousRecordStillSpansThePlot)
 {
     // A damaged file whose last time is 10⁹ s would need 10¹² steps of 1 ms;

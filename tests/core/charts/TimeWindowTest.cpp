@@ -127,6 +127,41 @@ TEST(TimeWindow, MapsTimesToColumnsAndBack)
     EXPECT_EQ(WindowXToTime(g, {1.0, 1.0}, 300), 1.0);
 }
 
+// The sine's construction lines are drawn through this cut: a level that
+// runs over the whole recording must end at the window's edges, at the
+// value its line has there.
+TEST(TimeWindow, SegmentsAreCutToTheWindow)
+{
+    const TimeWindow window{1.0, 3.0};
+    struct Case {
+        const char* what;
+        DataSegment segment;
+        std::optional<DataSegment> expected;
+    };
+    const Case cases[] = {
+        {"level across", {0.0, 0.5, 4.0, 0.5}, DataSegment{1.0, 0.5, 3.0, 0.5}},
+        {"slope across", {0.0, 0.0, 4.0, 8.0}, DataSegment{1.0, 2.0, 3.0, 6.0}},
+        {"backwards", {4.0, 8.0, 0.0, 0.0}, DataSegment{3.0, 6.0, 1.0, 2.0}},
+        {"inside", {1.5, 1.0, 2.5, 2.0}, DataSegment{1.5, 1.0, 2.5, 2.0}},
+        {"from the left", {0.0, 0.0, 2.0, 2.0}, DataSegment{1.0, 1.0, 2.0, 2.0}},
+        {"vertical inside", {2.0, 0.1, 2.0, 0.9}, DataSegment{2.0, 0.1, 2.0, 0.9}},
+        {"vertical before", {0.5, 0.1, 0.5, 0.9}, std::nullopt},
+        {"all after", {3.5, 0.0, 4.0, 1.0}, std::nullopt},
+        {"not finite", {kNaN, 0.0, 2.0, 1.0}, std::nullopt},
+        {"infinite end", {0.0, 0.0, kInf, 1.0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<DataSegment> cut = SegmentInWindow(c.segment, window);
+        ASSERT_EQ(cut.has_value(), c.expected.has_value()) << c.what;
+        if (!cut)
+            continue;
+        EXPECT_DOUBLE_EQ(cut->startTime, c.expected->startTime) << c.what;
+        EXPECT_DOUBLE_EQ(cut->startValue, c.expected->startValue) << c.what;
+        EXPECT_DOUBLE_EQ(cut->endTime, c.expected->endTime) << c.what;
+        EXPECT_DOUBLE_EQ(cut->endValue, c.expected->endValue) << c.what;
+    }
+}
+
 TEST(TimeWindow, WholeWindowMapsAsTheUnzoomedPanes)
 {
     const PaneGeometry g = Geometry();

@@ -52,6 +52,8 @@ public:
         const int index = NearestSample(record.time.data(), count, time);
         exploration.cursor = index >= 0 ? std::optional<int>(index) : std::nullopt;
     }
+    void ZoomAt(double time, double factor) override { zooms.push_back({time, factor}); }
+    void PanBy(double shift) override { pans.push_back(shift); }
     void Explore(ExploreAction action) override { actions.push_back(action); }
 
     static std::size_t Index(PaneId pane) { return static_cast<std::size_t>(pane); }
@@ -76,6 +78,8 @@ public:
     std::vector<Drag> drags;
     std::vector<double> pointedAt;
     std::vector<ExploreAction> actions;
+    std::vector<std::pair<double, double>> zooms;
+    std::vector<double> pans;
 };
 
 } // namespace quendral::testing

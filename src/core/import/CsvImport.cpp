@@ -210,6 +210,17 @@ ImportRefusal NoRows()
 bool IsSampleRow(std::string_view line)
 {
     const char separator = SeparatorOf(line);
+    if (separator == ' ') {
+        // Words between spaces ("12 frames per second") make a note, not a row.
+        FieldSplitter splitter;
+        double value = 0.0;
+        return splitter.Split(line, separator) && !splitter.fields().empty() &&
+               std::all_of(splitter.fields().begin(), splitter.fields().end(),
+                           [&value](std::string_view field) {
+                               return ParseNumberField(field, true, value) !=
+                                      NumberStatus::NotNumber;
+                           });
+    }
     std::string_view first = Trim(line.substr(0, line.find(separator)));
     if (!first.empty() && first.front() == '"') {
         first.remove_prefix(1);
@@ -221,6 +232,16 @@ bool IsSampleRow(std::string_view line)
     double value = 0.0;
     const NumberStatus status = ParseNumberField(first, separator != ',', value);
     return status != NumberStatus::NotNumber;
+}
+
+// The column header's cells as `separator` splits them; a header written
+// as a comment ("# t x", numpy's savetxt) loses its '#'.
+std::string_view HeaderCells(std::string_view header, char separator)
+{
+    header = Trim(header);
+    if (separator == ' ' && header.starts_with('#'))
+        header = Trim(header.substr(1));
+    return header;
 }
 
 // Finds the first sample row after the current line; the text line just
@@ -344,7 +365,7 @@ std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
     shape.firstRowLine = firstNumber;
     FieldSplitter headerSplitter;
     if (headerLine != 0) {
-        if (!headerSplitter.Split(header, separator))
+        if (!headerSplitter.Split(HeaderCells(header, separator), separator))
             return TooManyFields(headerLine);
         shape.header = headerSplitter.fields();
         shape.headerLine = headerLine;
@@ -429,7 +450,7 @@ std::optional<TablePreview> PreviewTable(std::string_view bytes, std::size_t max
 
     TablePreview preview;
     FieldSplitter splitter;
-    if (headerLine != 0 && splitter.Split(header, separator))
+    if (headerLine != 0 && splitter.Split(HeaderCells(header, separator), separator))
         preview.header.assign(splitter.fields().begin(), splitter.fields().end());
     preview.columns = preview.header.size();
     do {

@@ -135,6 +135,18 @@ TEST(CsvImport, ReadsPlainTables)
          t,
          x,
          {}},
+        {"units kept with their names between spaces",
+         "Time (s) Position (cm)\n0 10\n0.02 12.5\n0.04 -50\n",
+         {},
+         t,
+         x,
+         {}},
+        {"names of several words, columns two spaces apart",
+         "Elapsed time (ms)  Height (mm)\n0  100\n20  125\n40  -500\n",
+         {},
+         t,
+         x,
+         {}},
         {"a note of words and numbers between spaces above the header",
          "12 frames per second\nt x\n0 0.1\n0.02 0.125\n0.04 -0.5\n",
          {},
@@ -230,6 +242,11 @@ TEST(CsvImport, RefusesWithLineAndReason)
         {"text after the samples", "0,1\n1,2\nEnde,3\n", {}, 3, "第 1 列不是数值"},
         {"a cell that is no number", "0;1\n1;x\n", {}, 2, "第 2 列不是数值"},
         {"a word between spaced columns", "t x\n0 1\n1 x\n", {}, 3, "第 2 列不是数值"},
+        {"spaced names that do not match the columns",
+         "Absolute time (s) Height (m)\n0 1\n1 2\n",
+         {},
+         1,
+         "表头有 3 个列名,数据行有 2 列"},
         {"times equal once written (0.000003 and 0.0000035)",
          "0.000003,1\n0.0000035,2\n",
          {},
@@ -483,6 +500,15 @@ TEST(CsvImport, PreviewShowsTheTableAndPresetsTheColumns)
     EXPECT_EQ(named->time, 1u);
     EXPECT_EQ(named->position, 0u);
     EXPECT_EQ(named->position2, 2u);
+
+    // The header of a table set apart by spaces, written as a comment.
+    const std::optional<TablePreview> spaced =
+        PreviewTable("# t  x\n0  0.5\n0.1  0.75\n", 10, false);
+    ASSERT_TRUE(spaced);
+    EXPECT_EQ(spaced->header, (std::vector<std::string>{"t", "x"}));
+    EXPECT_EQ(spaced->rows, (Rows{{"0", "0.5"}, {"0.1", "0.75"}}));
+    EXPECT_EQ(spaced->time, 0u);
+    EXPECT_EQ(spaced->position, 1u);
 
     EXPECT_FALSE(PreviewTable(std::string("PK\x03\x04\0\0", 6), 5, false));
     EXPECT_FALSE(PreviewTable("t,x\n", 5, false));

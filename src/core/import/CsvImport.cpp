@@ -414,12 +414,13 @@ std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
     if (headerLine != 0) {
         if (!SplitHeader(header, separator, shape.columns, headerSplitter, shape.header))
             return TooManyFields(headerLine);
-        if (separator == ' ' && shape.header.size() != shape.columns)
+        if (separator == ' ' && !shape.header.empty() && shape.header.size() != shape.columns)
             return ImportRefusal{headerLine,
                                  PrintfText("表头有 %zu 个列名,数据行有 %zu 列,无法对应"
                                             "(以空格分隔的表格,列名之间请用两个以上空格分开)",
                                             shape.header.size(), shape.columns)};
-        shape.headerLine = headerLine;
+        if (!shape.header.empty())
+            shape.headerLine = headerLine;
         shape.columns = std::max(shape.columns, shape.header.size());
     }
     ColumnRequest request;

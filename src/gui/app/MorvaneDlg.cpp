@@ -490,9 +490,12 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
             break;
         const int key = static_cast<QKeyEvent*>(event)->key();
         // The keys of exploring act on the panes wherever the focus is, but
-        // leave an open menu its own keys.
+        // leave an open menu its own keys; with Ctrl, Alt or Meta held they
+        // are other commands (Ctrl++ and Ctrl+- scale the whole window).
+        const bool plainKey = !(static_cast<QKeyEvent*>(event)->modifiers() &
+                                (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (const std::optional<ExploreAction> action = ExploreKey(key);
-            action && !qobject_cast<QMenu*>(watched)) {
+            action && plainKey && !qobject_cast<QMenu*>(watched)) {
             Explore(*action);
             return true;
         }

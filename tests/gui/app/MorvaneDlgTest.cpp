@@ -1,8 +1,5 @@
 #include "app/MorvaneDlg.h"
-#include "DataFixture.h"
-#include "ImportQuestions.h"
-#include "MemoryProfile.h"
-#include "RecordingServices.h"
+#include "MainWindowFixture.h"
 #include "SameNumber.h"
 #include "app/HelpWindow.h"
 #include "app/IconButton.h"
@@ -46,10 +43,10 @@ Q_DECLARE_METATYPE(quendral::AnalysisKind)
 
 namespace {
 
-constexpr int kClientWidth = 834;
-constexpr int kClientHeight = 662;
-constexpr int kStartupSlots = 23;
-constexpr int kStartupTimeoutMs = 5000;
+constexpr int kClientWidth = MainWindowFixture::kClientWidth;
+constexpr int kClientHeight = MainWindowFixture::kClientHeight;
+constexpr int kStartupSlots = MainWindowFixture::kStartupSlots;
+constexpr int kStartupTimeoutMs = MainWindowFixture::kStartupTimeoutMs;
 const QString kMakerUrl = QStringLiteral("https://maker.example/quendral");
 const char* const kPendulumSummary = "项目:单摆运动实验,摆线长:1000.00mm,实验球:钢球20.00mm/32.60g";
 
@@ -86,14 +83,7 @@ class MorvaneDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_services = RecordingServices{};
-        m_imports = ImportQuestions{};
-        m_profile = MemoryProfile{};
-    }
+    void init() { QVERIFY(m_fixture.Reset()); }
 
     void layoutAtClientSize()
     {
@@ -452,9 +442,9 @@ private slots:
         auto window = ShowWindow();
         QTest::keyClick(window->distancePane(), Qt::Key_F6);
         QCOMPARE(m_services.messages.size(), size_t(1));
-        QCOMPARE(m_services.messages[0].text, QStringLiteral("帮助文件") +
-                                                  m_dir->filePath(QStringLiteral("Kestrune.html")) +
-                                                  QStringLiteral("不存在！"));
+        QCOMPARE(m_services.messages[0].text,
+                 QStringLiteral("帮助文件") + m_fixture.FilePath(QStringLiteral("Kestrune.html")) +
+                     QStringLiteral("不存在！"));
         QCOMPARE(m_services.messages[0].caption, QStringLiteral("提示"));
         QCOMPARE(window->findChildren<HelpWindow*>().size(), 0);
     }
@@ -962,7 +952,7 @@ private slots:
     }
 
 private:
-    std::filesystem::path Dir() const { return m_dir->path().toStdString(); }
+    std::filesystem::path Dir() const { return m_fixture.Dir(); }
 
     // Drags a local file onto the window and drops it; false when the window
     // does not take it.
@@ -1096,13 +1086,13 @@ private:
     {
         QImage picture(3, 2, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QVERIFY(picture.save(m_dir->filePath(QStringLiteral("picture.png"))));
+        QVERIFY(picture.save(m_fixture.FilePath(QStringLiteral("picture.png"))));
         QString html = QStringLiteral("<html><body><p><a href=\"#second\">第二节</a></p>"
                                       "<h2>第一节</h2><img src=\"picture.png\">");
         for (int i = 0; i < 200; ++i)
             html += QStringLiteral("<p>%1</p>").arg(i);
         html += QStringLiteral("<h2><a name=\"second\"></a>第二节</h2></body></html>");
-        QFile file(m_dir->filePath(QStringLiteral("Kestrune.html")));
+        QFile file(m_fixture.FilePath(QStringLiteral("Kestrune.html")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(html.toUtf8());
     }
@@ -1117,47 +1107,31 @@ private:
 
     MorvaneDlg::Environment Environment(const QString& makerUrl = {})
     {
-        return {m_services, m_profile, Dir(), makerUrl, {}, {}, m_imports.Ask()};
+        return m_fixture.Environment(makerUrl);
     }
 
     void FillStartupSlots(const std::string& kind, const std::string& balls = "钢球",
                           const std::string& firstLine = "数据文件:fixture.txt")
     {
-        for (int slot = 0; slot < kStartupSlots; ++slot)
-            WriteDataFile(Dir(), slot, DataFileText(kind, balls, 40, firstLine));
+        m_fixture.FillStartupSlots(kind, balls, 40, firstLine);
     }
 
-    // The start-up timer ends by moving the focus to "退出".
     static bool StartupDone(const MorvaneDlg& window)
     {
-        return window.focusWidget() == window.button(1009);
+        return MainWindowFixture::StartupDone(window);
     }
 
     std::unique_ptr<MorvaneDlg> ShowWindow(const QString& makerUrl = {})
     {
-        auto window = std::make_unique<MorvaneDlg>(Environment(makerUrl));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return window;
-        if (!QTest::qWaitFor([&] { return StartupDone(*window); }, kStartupTimeoutMs))
-            return window;
-        window->resize(kClientWidth, kClientHeight);
-        return window;
+        return m_fixture.ShowWindow(makerUrl);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingServices m_services;
-    testing::ImportQuestions m_imports;
-    MemoryProfile m_profile;
+    MainWindowFixture m_fixture;
+    RecordingServices& m_services = m_fixture.services;
+    ImportQuestions& m_imports = m_fixture.imports;
+    MemoryProfile& m_profile = m_fixture.profile;
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    InstallFontSubstitutes();
-    MorvaneDlgTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUENDRAL_WINDOW_TEST_MAIN(MorvaneDlgTest)
 
 #include "MorvaneDlgTest.moc"

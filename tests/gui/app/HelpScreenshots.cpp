@@ -141,6 +141,11 @@ int main(int argc, char* argv[])
     Save(*window, "explore-tangent");
     window->Explore(ExploreAction::ToggleTangent);
     Save(*window->velocityPane(), "explore-area");
+    // Zoomed in two wheel notches near the range's end, which stays in view.
+    window->ZoomAt(0.75 * last, 1.25 * 1.25);
+    QTest::qWait(100);
+    Save(*window, "explore-zoom");
+    window->Explore(ExploreAction::ZoomWhole);
     window->Explore(ExploreAction::ClearRange);
 
     // The import dialog, as a pendulum table from a video tool opens it.

@@ -59,7 +59,7 @@ protected:
 };
 
 // What the bytes hold decides, never the name; a plain table alone is asked
-// about, and only once it has been read without a fault.
+// about, once its start reads as a table; its rows are read after the answer.
 TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
 {
     fs::create_directory(m_dir / "folder");
@@ -121,7 +121,9 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
         {"plain table cancelled", Write("cancel.csv", kTable), std::nullopt, OpenStatus::Cancelled,
          FileKind::PlainTable, true, 0, 0},
         {"refused: time goes back", Write("back.csv", "t(s),x(m)\n0,1\n0.2,2\n0.1,3\n"),
-         NewtonAnswer(), OpenStatus::Refused, FileKind::PlainTable, false, 4, 0},
+         NewtonAnswer(), OpenStatus::Refused, FileKind::PlainTable, true, 4, 0},
+        {"refused: no rows", Write("header.csv", "t(s),x(m)\n"), NewtonAnswer(),
+         OpenStatus::Refused, FileKind::PlainTable, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +131,7 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
         const OpenResult result = OpenExperimentFile(c.path, {}, [&](const PlainTableFile& table) {
             ++asked;
             EXPECT_EQ(table.path, c.path);
-            EXPECT_EQ(table.samples.sampleCount, 4);
+            EXPECT_FALSE(table.preview.rows.empty());
             return c.answer;
         });
         EXPECT_EQ(result.status, c.status);
@@ -138,6 +140,8 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
         if (c.status == OpenStatus::Refused) {
             EXPECT_EQ(result.refusal.line, c.refusedLine);
             EXPECT_FALSE(result.refusal.reason.empty());
+            // A table is no damaged download.
+            EXPECT_EQ(OpenFailureText(result).rfind(kTableRefusedText, 0), 0u);
         }
         if (c.status != OpenStatus::Loaded)
             continue;
@@ -243,7 +247,8 @@ TEST(OpenFailureText_, NamesEachFailure)
         {OpenStatus::Unreadable, FileReadStatus::Unreadable, "无法读取文件: /x/a.csv"},
         {OpenStatus::NotAFile, FileReadStatus::NotAFile, "不是文件: /x/a.csv"},
         {OpenStatus::TooLarge, FileReadStatus::TooLarge, "文件过大(超过 1024 MB): /x/a.csv"},
-        {OpenStatus::Refused, FileReadStatus::Read, "数据文件遭到破坏,请重新下载! 第 3 行: 不对"},
+        {OpenStatus::Damaged, FileReadStatus::Read, "数据文件遭到破坏,请重新下载!"},
+        {OpenStatus::Refused, FileReadStatus::Read, "无法导入此表格: 第 3 行: 不对"},
     };
     result.refusal = {3, "不对"};
     for (const auto& c : cases) {

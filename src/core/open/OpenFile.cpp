@@ -4,6 +4,7 @@
 #include "data/LoadMessages.h"
 #include "files/WholeFile.h"
 #include "import/CsvLoad.h"
+#include "import/InputText.h"
 
 #include <utility>
 #include <variant>
@@ -50,6 +51,21 @@ OpenResult FromImport(std::variant<LoadResult, ImportRefusal> loaded,
     OpenResult result = FromLoad(std::move(std::get<LoadResult>(loaded)), path, kind);
     result.rowsLeftOut = summary.rowsLeftOut;
     return result;
+}
+
+// A stored data file whose first line was damaged is no longer recognised
+// as one, yet once unscrambled it still reads as text of header lines
+// ("key:value" first, then more lines), which no table or other binary
+// file does: it is told as a damaged data file, not as a table.
+bool IsDamagedStoredFile(std::string_view bytes)
+{
+    constexpr std::size_t kHead = 4096;
+    if (!NotTextReason(bytes))
+        return false;
+    std::string head(bytes.substr(0, kHead));
+    ScrambleBytes(head);
+    const std::size_t lineEnd = head.find('\n');
+    return lineEnd != std::string::npos && head.find(':') < lineEnd && !NotTextReason(head);
 }
 
 OpenStatus OpenStatusOf(FileReadStatus status)
@@ -109,6 +125,8 @@ OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExp
                         FileKind::StoredDataFile);
     }
     const std::string_view bytes = file.bytes();
+    if (IsDamagedStoredFile(bytes))
+        return Failed(OpenStatus::Damaged, path, FileKind::StoredDataFile);
     ImportSummary summary;
     if (DetectCsvLayout(bytes) == CsvLayout::RawDataExport) {
         return FromImport(LoadCsvExperiment(bytes, {}, previous, &summary), path,

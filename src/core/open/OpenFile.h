@@ -27,6 +27,7 @@ enum class OpenStatus {
     NotAFile,   ///< a folder, a device or a pipe
     TooLarge,   ///< over the 1 GiB an input may have
     Damaged,    ///< a stored data file whose first line is not that of a data file
+                ///< (it reads as text only once unscrambled)
     Refused,    ///< a table the import refused (see `refusal`)
     NoSamples,  ///< a data file that holds no sample
     Cancelled,  ///< a plain table the caller did not answer for

@@ -29,9 +29,11 @@ std::string RawExport(int samples = 12, std::string_view kind = kFall)
         GbkText::FromUtf8("fall.txt"));
 }
 
-std::string Stored()
+std::string Stored(std::string_view firstKey = "数据文件")
 {
     std::string bytes = RawExport();
+    const std::string key = GbkText::FromUtf8("数据文件").bytes();
+    bytes.replace(0, key.size(), GbkText::FromUtf8(firstKey).bytes());
     ScrambleBytes(bytes);
     return bytes;
 }
@@ -89,6 +91,14 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
          false,
          0,
          12},
+        {"stored data file, first line damaged",
+         Write("VelocityData02.txt", Stored("数据档案")),
+         {},
+         OpenStatus::Damaged,
+         FileKind::StoredDataFile,
+         false,
+         0,
+         0},
         {"missing",
          m_dir / "absent.txt",
          {},
@@ -142,6 +152,9 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
             EXPECT_FALSE(result.refusal.reason.empty());
             // A table is no damaged download.
             EXPECT_EQ(OpenFailureText(result).rfind(kTableRefusedText, 0), 0u);
+        }
+        if (c.status == OpenStatus::Damaged) {
+            EXPECT_EQ(result.kind, c.kind);
         }
         if (c.status != OpenStatus::Loaded)
             continue;

@@ -3,11 +3,10 @@
 // size plus the seven series the record holds.
 //
 // Prints one line: "<file bytes> <series bytes> <peak growth bytes>".
+#include "PeakGrowth.h"
 #include "StoredBenchFile.h"
 
 #include "data/DataFile.h"
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,13 +15,6 @@ namespace {
 
 constexpr int kSamples = 1'000'000;
 constexpr int kSeries = 7;
-
-long long PeakResidentBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<long long>(usage.ru_maxrss) * 1024; // kilobytes on Linux
-}
 
 } // namespace
 
@@ -33,22 +25,22 @@ int main()
     const auto fileBytes =
         static_cast<long long>(quendral::bench::WriteStoredFreeFall(path, kSamples));
 
-    const long long before = PeakResidentBytes();
-    long long samples = 0;
-    {
+    long long samples = -1;
+    const long long peak = quendral::bench::PeakGrowth([&] {
         quendral::DataLines lines;
         quendral::ExperimentRecord record;
         quendral::SeriesRange velocity, acceleration;
         if (quendral::LoadDataFile(path, lines) != quendral::LoadStatus::Loaded ||
-            !quendral::IsAcceptedDataFile(lines)) {
-            std::fprintf(stderr, "bench file not accepted\n");
-            return 1;
-        }
+            !quendral::IsAcceptedDataFile(lines))
+            return;
         quendral::ParseDataFile(lines, record, velocity, acceleration);
         samples = record.sampleCount;
-    }
-    const long long peak = PeakResidentBytes() - before;
+    });
     fs::remove(path);
+    if (samples < 0) {
+        std::fprintf(stderr, "bench file not accepted\n");
+        return 1;
+    }
     if (samples != kSamples) {
         std::fprintf(stderr, "loaded %lld samples instead of %d\n", samples, kSamples);
         return 1;

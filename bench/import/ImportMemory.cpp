@@ -6,10 +6,9 @@
 //
 // Prints one line: "<table bytes> <peak growth bytes>".
 #include "BenchTable.h"
+#include "PeakGrowth.h"
 
 #include "import/CsvImport.h"
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,13 +16,6 @@
 namespace {
 
 constexpr int kRows = 1'000'000;
-
-long long PeakResidentBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<long long>(usage.ru_maxrss) * 1024; // kilobytes on Linux
-}
 
 } // namespace
 
@@ -36,14 +28,12 @@ int main()
     const std::string_view bytes = file.view();
     fs::remove(path);
 
-    const long long before = PeakResidentBytes();
     long long rows = 0;
-    {
+    const long long peak = quendral::bench::PeakGrowth([&] {
         const auto imported = quendral::ImportCsv(bytes, {});
         if (const auto* record = std::get_if<quendral::ExperimentRecord>(&imported))
             rows = record->sampleCount;
-    }
-    const long long peak = PeakResidentBytes() - before;
+    });
     if (rows != kRows) {
         std::fprintf(stderr, "imported %lld rows instead of %d\n", rows, kRows);
         return 1;

@@ -310,10 +310,23 @@ void ImportOptionsDlg::CheckColumns()
                 text += QStringLiteral("\n[%1]").arg(QString::fromUtf8(kColumnMarks[k]));
         m_preview->setHorizontalHeaderItem(column, new QTableWidgetItem(text));
     }
+    if (m_preview->isVisible())
+        ShowChosenPosition();
+}
+
+void ImportOptionsDlg::ShowChosenPosition()
+{
     // A wide table shows the position taken, wherever it is.
     if (const int position = ChosenColumn(positionBox());
         position >= 0 && position < m_preview->columnCount() && m_preview->rowCount() > 0)
         m_preview->scrollToItem(m_preview->item(0, position));
+}
+
+void ImportOptionsDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Once the preview has its width.
+    QMetaObject::invokeMethod(this, &ImportOptionsDlg::ShowChosenPosition, Qt::QueuedConnection);
 }
 
 } // namespace quendral

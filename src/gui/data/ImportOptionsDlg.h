@@ -61,8 +61,13 @@ public:
     QLineEdit* studentsEdit() const { return m_details[3]; }
     QLineEdit* dateEdit() const { return m_details[4]; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     ExperimentKind SelectedKind() const;
+    /// The preview scrolled to the position column chosen.
+    void ShowChosenPosition();
     bool TwoBalls() const;
     void OnKindChanged();
     void EnableForKind();

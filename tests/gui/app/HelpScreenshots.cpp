@@ -14,6 +14,7 @@
 #include "report/OutputDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>

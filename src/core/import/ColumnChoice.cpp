@@ -93,16 +93,25 @@ public:
                 positions.insert(positions.end(), named.begin(), named.end());
         }
 
-        // A table with just the columns needed takes them in order.
+        // A table with just the columns needed takes them in order, unless
+        // the header names one of them an angle.
         const std::size_t rest = m_table.columns - m_first;
-        if (!time && positions.empty() && rest == 1 + needed) {
+        const auto namesAngle = [this, needed](std::size_t first) {
+            for (std::size_t k = first; k <= first + needed && k < m_headers.size(); ++k)
+                if (m_headers[k].role == ColumnRole::Angle)
+                    return true;
+            return false;
+        };
+        if (!time && positions.empty() && rest == 1 + needed && !namesAngle(m_first)) {
             time = m_first;
             for (std::size_t k = 1; k <= needed; ++k)
                 positions.push_back(m_first + k);
         }
         if (time && positions.size() < needed) {
             std::vector<std::size_t> remaining = Matching(
-                [](const ColumnHeader& h) { return h.unitKind != UnitKind::OtherQuantity; },
+                [](const ColumnHeader& h) {
+                    return h.unitKind != UnitKind::OtherQuantity && h.role != ColumnRole::Angle;
+                },
                 Taken(time, positions));
             if (positions.size() + remaining.size() == needed &&
                 Matching([](const ColumnHeader&) { return true; }, Taken(time, positions)).size() ==
@@ -192,13 +201,14 @@ private:
     ImportRefusal Undecided(const std::optional<std::size_t>& time,
                             const std::vector<std::size_t>& positions) const
     {
-        const bool anyLength =
-            !Matching(
-                 [](const ColumnHeader& h) {
-                     return h.unitKind != UnitKind::OtherQuantity && h.unitKind != UnitKind::Time;
-                 },
-                 Taken(time, positions))
-                 .empty();
+        const bool anyLength = !Matching(
+                                    [](const ColumnHeader& h) {
+                                        return h.unitKind != UnitKind::OtherQuantity &&
+                                               h.unitKind != UnitKind::Time &&
+                                               h.role != ColumnRole::Angle;
+                                    },
+                                    Taken(time, positions))
+                                    .empty();
         if (!anyLength && !m_table.header.empty())
             return ImportRefusal{m_table.headerLine,
                                  "表格中没有长度(位移)列,无法作为运动记录导入。表格的列: " +
@@ -235,6 +245,10 @@ private:
                 return UnitRefusal(positions[k], p, "无法识别(长度单位: m、cm、mm、km)");
             if (p.unitKind != UnitKind::None && p.unitKind != UnitKind::Length)
                 return UnitRefusal(positions[k], p, "不是长度单位,不能作位移(m、cm、mm、km)");
+            if (p.role == ColumnRole::Angle)
+                return ImportRefusal{m_table.headerLine,
+                                     PrintfText("第 %zu 列“", positions[k] + 1) +
+                                         Cell(positions[k]) + "”是角度,不能作位移"};
             *scales[k] = p.scale;
         }
         if (!m_request.twoBalls)

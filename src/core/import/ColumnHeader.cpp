@@ -42,7 +42,7 @@ constexpr std::string_view kOtherUnits[] = {
 
 constexpr std::string_view kTimeWords[] = {
     "t",    "time", "times",        "zeit", "tid",  "temps", "tiempo", "tempo",
-    "czas", "aika", "elapsed time", "时间", "時間", "时刻",  "t(s)",
+    "czas", "aika", "elapsed time", "时间", "時間", "时刻",  "t(s)",   "timestamp",
 };
 constexpr std::string_view kPositionWords[] = {
     "x",           "y",          "z",          "s",          "h",
@@ -53,6 +53,11 @@ constexpr std::string_view kPositionWords[] = {
     "posición",    "posicion",   "altura",     "hauteur",    "déplacement",
     "deplacement", "distanza",   "posizione",  "位移",       "位置",
     "距离",        "高度",       "路程",       "坐标",
+};
+// An angle is never a displacement, even where its column has no unit.
+constexpr std::string_view kAngleWords[] = {
+    "angle",  "theta",  "θ",      "phi", "φ",    "ϕ",    "winkel", "ángulo",
+    "angulo", "angolo", "vinkel", "kąt", "角度", "摆角", "偏角",   "角",
 };
 constexpr std::string_view kIndexWords[] = {
     "", "#", "index", "idx", "no", "no.", "nr", "nr.", "序号", "编号", "row",
@@ -127,6 +132,8 @@ ColumnRole RoleOf(std::string_view name)
         return ColumnRole::Time;
     if (Contains(kPositionWords, lower) || Contains(kPositionWords, base))
         return ColumnRole::Position;
+    if (Contains(kAngleWords, lower) || Contains(kAngleWords, base))
+        return ColumnRole::Angle;
     return ColumnRole::Other;
 }
 

@@ -12,6 +12,9 @@ enum class ColumnRole {
     Index,
     Time,
     Position,
+    /// An angle ("θ", "angle", "theta", "角度", …): whatever its unit, never
+    /// a length.
+    Angle,
 };
 
 /// What the unit a header names measures.
@@ -40,9 +43,9 @@ struct ColumnHeader {
 /// after " in " ("Time (s)", "x [cm]", "位移（毫米）", "t/ms", "height in
 /// mm"); the words before it name the column (time: t, time, Zeit, tid,
 /// temps, tiempo, 时间, …; position: x, y, s, h, position, distance,
-/// displacement, height, Ort, strekning, 位移, 位置, 距离, 高度, …, each
-/// also with a ball number such as "x1" or "x_A"). The scan is linear in
-/// the cell's length.
+/// displacement, height, Ort, strekning, 位移, 位置, 距离, 高度, …; angle:
+/// θ, angle, theta, phi, 角度, Winkel, …; each also with a ball number such
+/// as "x1" or "x_A"). The scan is linear in the cell's length.
 ColumnHeader ReadColumnHeader(std::string_view cell);
 
 } // namespace quendral

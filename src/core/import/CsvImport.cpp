@@ -238,6 +238,17 @@ ImportRefusal NoRows()
 bool IsSampleRow(std::string_view line)
 {
     const char separator = SeparatorOf(line);
+    if (separator == ' ') {
+        // Words between spaces ("12 frames per second") make a note, not a row.
+        FieldSplitter splitter;
+        double value = 0.0;
+        return splitter.Split(line, separator) && !splitter.fields().empty() &&
+               std::all_of(splitter.fields().begin(), splitter.fields().end(),
+                           [&value](std::string_view field) {
+                               return ParseNumberField(field, true, value) !=
+                                      NumberStatus::NotNumber;
+                           });
+    }
     std::string_view first = Trim(line.substr(0, line.find(separator)));
     if (!first.empty() && first.front() == '"') {
         first.remove_prefix(1);
@@ -249,6 +260,63 @@ bool IsSampleRow(std::string_view line)
     double value = 0.0;
     const NumberStatus status = ParseNumberField(first, separator != ',', value);
     return status != NumberStatus::NotNumber;
+}
+
+// The cells of a header set apart by spaces, each from its first to its
+// last byte: runs of blanks separate, unless `wide` (then only runs of two
+// or more, or a tab), and a bracketed unit stays with the name before it.
+std::vector<std::string_view> SpacedCells(std::string_view header, bool wide)
+{
+    std::vector<std::string_view> cells;
+    std::size_t pos = 0;
+    while (pos < header.size() && cells.size() <= kMaxFieldsPerLine) {
+        std::size_t end = pos;
+        for (;;) {
+            while (end < header.size() && header[end] != ' ' && header[end] != '\t')
+                ++end;
+            std::size_t next = end;
+            while (next < header.size() && header[next] == ' ')
+                ++next;
+            const bool oneBlank = next == end + 1;
+            const std::string_view rest = header.substr(next);
+            const bool unit = rest.starts_with('(') || rest.starts_with('[') ||
+                              rest.starts_with("\xEF\xBC\x88"); // （
+            if (next >= header.size() || header[next] == '\t' || !(unit || (wide && oneBlank)))
+                break;
+            end = next;
+        }
+        cells.push_back(header.substr(pos, end - pos));
+        pos = end;
+        while (pos < header.size() && (header[pos] == ' ' || header[pos] == '\t'))
+            ++pos;
+    }
+    return cells;
+}
+
+// The column header's cells. A header set apart by spaces loses the '#'
+// that marks it as a comment (numpy's savetxt), keeps a unit with its name
+// ("Time (s) x (cm)"), and where that does not give the sample rows'
+// `columns`, is split at runs of two or more blanks. False for a line of
+// more than kMaxFieldsPerLine fields.
+bool SplitHeader(std::string_view header, char separator, std::size_t columns,
+                 FieldSplitter& splitter, std::vector<std::string_view>& cells)
+{
+    if (separator != ' ') {
+        if (!splitter.Split(header, separator))
+            return false;
+        cells = splitter.fields();
+        return true;
+    }
+    header = Trim(header);
+    if (header.starts_with('#'))
+        header = Trim(header.substr(1));
+    cells = SpacedCells(header, false);
+    if (cells.size() != columns) {
+        std::vector<std::string_view> wide = SpacedCells(header, true);
+        if (wide.size() == columns)
+            cells = std::move(wide);
+    }
+    return cells.size() <= kMaxFieldsPerLine;
 }
 
 // Finds the first sample row after the current line; the text line just
@@ -372,10 +440,16 @@ std::optional<ImportRefusal> LocateTable(LineReader& reader, TableStart& start)
     shape.columns = splitter.fields().size();
     shape.firstRowLine = firstNumber;
     if (headerLine != 0) {
-        if (!start.headerSplitter.Split(header, start.separator))
+        if (!SplitHeader(header, start.separator, shape.columns, start.headerSplitter,
+                         shape.header))
             return TooManyFields(headerLine);
-        shape.header = start.headerSplitter.fields();
-        shape.headerLine = headerLine;
+        if (start.separator == ' ' && !shape.header.empty() && shape.header.size() != shape.columns)
+            return ImportRefusal{headerLine,
+                                 PrintfText("表头有 %zu 个列名,数据行有 %zu 列,无法对应"
+                                            "(以空格分隔的表格,列名之间请用两个以上空格分开)",
+                                            shape.header.size(), shape.columns)};
+        if (!shape.header.empty())
+            shape.headerLine = headerLine;
         shape.columns = std::max(shape.columns, shape.header.size());
     }
     return std::nullopt;

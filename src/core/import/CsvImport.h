@@ -123,7 +123,9 @@ CsvLayout DetectCsvLayout(std::string_view bytes);
 /// in LF, CR LF or CR. A ZIP archive, UTF-16 text or another binary file is
 /// refused saying what it is (NotTextReason()). Fields are separated by
 /// tabs, semicolons or commas, whichever the first sample row holds first in
-/// that order; a field may be quoted, and so may a whole line. When the
+/// that order, else by runs of spaces (then a sample row holds nothing but
+/// numbers, and a header line may start with '#'); a field may be quoted,
+/// and so may a whole line. When the
 /// separator is not a comma a decimal comma is read as a point. A line may
 /// hold at most kMaxFieldsPerLine fields ("列数过多").
 ///

@@ -34,6 +34,9 @@ char SeparatorOf(std::string_view sampleRow)
         return '\t';
     if (sampleRow.find(';') != std::string_view::npos)
         return ';';
+    if (sampleRow.find(',') == std::string_view::npos &&
+        Trim(sampleRow).find(' ') != std::string_view::npos)
+        return ' ';
     return ',';
 }
 
@@ -55,11 +58,13 @@ bool FieldSplitter::SplitFields(std::string_view line, char separator)
 {
     m_fields.clear();
     const bool keepTabs = separator == '\t';
+    // Columns aligned with spaces: a run of blanks is one separator.
+    const bool blanks = separator == ' ';
     std::size_t nonEmpty = 0;
     std::size_t pos = 0;
     for (;;) {
         std::size_t start = pos;
-        while (start < line.size() && line[start] != separator &&
+        while (start < line.size() && (blanks || line[start] != separator) &&
                (line[start] == ' ' || (!keepTabs && line[start] == '\t')))
             ++start;
         if (start < line.size() && line[start] == '"') {

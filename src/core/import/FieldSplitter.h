@@ -20,7 +20,8 @@ std::string_view Trim(std::string_view text, bool keepTabs = false);
 bool IsEmptyLine(std::string_view line);
 
 /// The separator of a table, from one of its sample rows: a tab, else a
-/// semicolon, else a comma.
+/// semicolon, else a comma, else (columns written with spaces between them,
+/// as numpy's savetxt does) a space, where a run of blanks separates.
 char SeparatorOf(std::string_view sampleRow);
 
 /// Splits lines into fields. A field in double quotes may hold separators

@@ -38,6 +38,16 @@ void ExpectSeries(const std::vector<double>& actual, const std::vector<double>& 
         EXPECT_NEAR(actual[i], expected[i], 1e-12) << name << "[" << i << "]";
 }
 
+ImportOptions Taking(const char* position)
+{
+    ImportOptions options;
+    options.positionColumn = position;
+    return options;
+}
+
+// Tables as other tools and spreadsheets write them. What they write around
+// their numbers changes no value; rows with a gap in a taken column are left
+// out and counted.
 TEST(CsvImport, ReadsPlainTables)
 {
     struct Case {
@@ -47,6 +57,8 @@ TEST(CsvImport, ReadsPlainTables)
         std::vector<double> time;
         std::vector<double> disp1;
         std::vector<double> disp2; // empty: one ball, ball 2 all zero
+        size_t leftOut = 0;
+        size_t disp1Column = 2; // 1-based
     };
     const std::vector<double> t = {0.0, 0.02, 0.04};
     const std::vector<double> x = {0.1, 0.125, -0.5};
@@ -101,7 +113,9 @@ TEST(CsvImport, ReadsPlainTables)
          {},
          t,
          x,
-         {}},
+         {},
+         0,
+         3},
         {"columns the header does not name are ignored",
          "t,x,v,a\n0,0.1,9,9\n0.02,0.125,9,9\n0.04,-0.5,9,9\n",
          {},
@@ -115,13 +129,87 @@ TEST(CsvImport, ReadsPlainTables)
          x,
          {0.01, 0.02, 0.03}},
         {"signs and exponents", "+0,1e-1\n2e-2,+1.25E-1\n4E-2,-5e-1\n", {}, t, x, {}},
+        {"columns between runs of spaces, the header a comment",
+         "# t x\n0 0.1\n  0.02   0.125 \n0.04 -0.5\n",
+         {},
+         t,
+         x,
+         {}},
+        {"units kept with their names between spaces",
+         "Time (s) Position (cm)\n0 10\n0.02 12.5\n0.04 -50\n",
+         {},
+         t,
+         x,
+         {}},
+        {"names of several words, columns two spaces apart",
+         "Elapsed time (ms)  Height (mm)\n0  100\n20  125\n40  -500\n",
+         {},
+         t,
+         x,
+         {}},
+        {"a bare comment mark above spaced columns",
+         "#\n0 0.1\n0.02 0.125\n0.04 -0.5\n",
+         {},
+         t,
+         x,
+         {}},
+        {"a note of words and numbers between spaces above the header",
+         "12 frames per second\nt x\n0 0.1\n0.02 0.125\n0.04 -0.5\n",
+         {},
+         t,
+         x,
+         {}},
+        {"whole lines quoted by a spreadsheet",
+         "\"t\tx\ty\"\n\"0.000\t0.123\t0.456\"\n"
+         "\"0.040\t0.125\t0.5\"\n",
+         Taking("x"),
+         {0.0, 0.04},
+         {0.123, 0.125},
+         {},
+         0,
+         2},
+        {"empty position cells of unmarked frames",
+         "mass A\nt,x\n0,0.1\n0.020,,\n0.04,0.3\n",
+         {},
+         {0.0, 0.04},
+         {0.1, 0.3},
+         {},
+         1,
+         2},
+        {"NaN cells and a gap in a column not taken",
+         "Time (s);Position (m);Velocity (m/s)\n0;1;NaN\n0,1;NaN;2\n0,2;NaN;\n0,3;4;5\n",
+         {},
+         {0.0, 0.3},
+         {1.0, 4.0},
+         {},
+         2,
+         2},
+        {"metadata above the header and trailing separators",
+         "Logger,v2,,\nDate: 2024-05-10,,\n,time,x,\n0,0,0.1,\n1,0.5,0.2,\n",
+         {},
+         {0.0, 0.5},
+         {0.1, 0.2},
+         {},
+         0,
+         3},
+        {"column chosen by number, unit from its header",
+         "t (ms),a (cm),b (mm)\n0,1,2\n10,3,4\n",
+         Taking("3"),
+         {0.0, 0.01},
+         {0.002, 0.004},
+         {},
+         0,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const auto result = ImportCsv(c.bytes, c.options);
+        ImportSummary summary;
+        const auto result = ImportCsv(c.bytes, c.options, kMaxImportRows, &summary);
         ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result))
             << RefusalText(std::get<ImportRefusal>(result));
         const ExperimentRecord& record = std::get<ExperimentRecord>(result);
+        EXPECT_EQ(summary.rowsLeftOut, c.leftOut);
+        EXPECT_EQ(summary.columns.disp1 + 1, c.disp1Column);
         EXPECT_EQ(record.sampleCount, static_cast<std::int32_t>(c.time.size()));
         EXPECT_EQ(record.halfCount, record.sampleCount / 2);
         ExpectSeries(record.time, c.time, "time");
@@ -159,6 +247,12 @@ TEST(CsvImport, RefusesWithLineAndReason)
         {"implausibly large value", "0,1\n1,2e9\n", {}, 2, "超出范围"},
         {"text after the samples", "0,1\n1,2\nEnde,3\n", {}, 3, "第 1 列不是数值"},
         {"a cell that is no number", "0;1\n1;x\n", {}, 2, "第 2 列不是数值"},
+        {"a word between spaced columns", "t x\n0 1\n1 x\n", {}, 3, "第 2 列不是数值"},
+        {"spaced names that do not match the columns",
+         "Absolute time (s) Height (m)\n0 1\n1 2\n",
+         {},
+         1,
+         "表头有 3 个列名,数据行有 2 列"},
         {"times equal once written (0.000003 and 0.0000035)",
          "0.000003,1\n0.0000035,2\n",
          {},
@@ -385,78 +479,6 @@ TEST(CsvImport, ImportLoadAndFitRecoverTheMotion)
     EXPECT_NEAR(analysis->fit.c2, c2, 1e-5);
 }
 
-// What other tools write around their numbers changes no value: it is read,
-// and rows with a gap in a taken column are left out and counted.
-TEST(CsvImport, ReadsWhatOtherToolsWrite)
-{
-    const struct {
-        const char* label;
-        std::string bytes;
-        ImportOptions options;
-        std::vector<double> time;
-        std::vector<double> disp1;
-        size_t leftOut;
-        size_t disp1Column; // 1-based
-    } cases[] = {
-        {"whole lines quoted by a spreadsheet",
-         "\"t\tx\ty\"\n\"0.000\t0.123\t0.456\"\n"
-         "\"0.040\t0.125\t0.5\"\n",
-         [] {
-             ImportOptions o;
-             o.positionColumn = "x";
-             return o;
-         }(),
-         {0.0, 0.04},
-         {0.123, 0.125},
-         0,
-         2},
-        {"empty position cells of unmarked frames",
-         "mass A\nt,x\n0,0.1\n0.020,,\n0.04,0.3\n",
-         {},
-         {0.0, 0.04},
-         {0.1, 0.3},
-         1,
-         2},
-        {"NaN cells and a gap in a column not taken",
-         "Time (s);Position (m);Velocity (m/s)\n0;1;NaN\n0,1;NaN;2\n0,2;NaN;\n0,3;4;5\n",
-         {},
-         {0.0, 0.3},
-         {1.0, 4.0},
-         2,
-         2},
-        {"metadata above the header and trailing separators",
-         "Logger,v2,,\nDate: 2024-05-10,,\n,time,x,\n0,0,0.1,\n1,0.5,0.2,\n",
-         {},
-         {0.0, 0.5},
-         {0.1, 0.2},
-         0,
-         3},
-        {"column chosen by number, unit from its header",
-         "t (ms),a (cm),b (mm)\n0,1,2\n10,3,4\n",
-         [] {
-             ImportOptions o;
-             o.positionColumn = "3";
-             return o;
-         }(),
-         {0.0, 0.01},
-         {0.002, 0.004},
-         0,
-         3},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        ImportSummary summary;
-        const auto result = ImportCsv(c.bytes, c.options, kMaxImportRows, &summary);
-        ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result))
-            << RefusalText(std::get<ImportRefusal>(result));
-        const ExperimentRecord& record = std::get<ExperimentRecord>(result);
-        ExpectSeries(record.time, c.time, "time");
-        ExpectSeries(record.disp1, c.disp1, "disp1");
-        EXPECT_EQ(summary.rowsLeftOut, c.leftOut);
-        EXPECT_EQ(summary.columns.disp1 + 1, c.disp1Column);
-    }
-}
-
 // Header cells are scanned once: a 4 MB header of unclosed and nested
 // brackets reads as fast as a short one (the test program's time limit
 // catches a scan that restarts at every bracket).
@@ -523,6 +545,16 @@ TEST(CsvImport, PreviewShowsTheTableAndPresetsTheColumns)
     ASSERT_TRUE(std::holds_alternative<ImportRefusal>(acceleration));
     EXPECT_NE(std::get<ImportRefusal>(acceleration).reason.find("第 4 列“a (m/s^2)”"),
               std::string::npos);
+
+    // The header of a table set apart by spaces, written as a comment.
+    const auto spaced = PreviewTable("# t  x\n0  0.5\n0.1  0.75\n", 10);
+    ASSERT_TRUE(std::holds_alternative<TablePreview>(spaced));
+    EXPECT_EQ(std::get<TablePreview>(spaced).header, (std::vector<std::string>{"t", "x"}));
+    EXPECT_EQ(std::get<TablePreview>(spaced).rows, (Rows{{"0", "0.5"}, {"0.1", "0.75"}}));
+    const auto spacedPreset = ChooseColumns(std::get<TablePreview>(spaced), ColumnRequest{});
+    ASSERT_TRUE(std::holds_alternative<ColumnChoice>(spacedPreset));
+    EXPECT_EQ(std::get<ColumnChoice>(spacedPreset).time, 0u);
+    EXPECT_EQ(std::get<ColumnChoice>(spacedPreset).disp1, 1u);
 
     const struct {
         const char* name;

@@ -21,14 +21,17 @@ std::string ReadReal(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The columns a user names for a file whose header does not decide.
+ImportOptions Columns(const char* time, const char* position)
+{
+    ImportOptions options;
+    options.timeColumn = time;
+    options.positionColumn = position;
+    return options;
+}
+
 TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
 {
-    ImportOptions firstMarkerY;
-    firstMarkerY.timeColumn = "Time";
-    firstMarkerY.positionColumn = "4";
-    ImportOptions trackZ;
-    trackZ.timeColumn = "timestep";
-    trackZ.positionColumn = "position_z";
     const struct {
         const char* file;
         ImportOptions options;
@@ -44,17 +47,50 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
         // row has no distance.
         {"phyphox-gps-distance.csv", {}, nullptr, 1, 8, 1e3, 6, 1, 9.977472686},
         {"phyphox-gps-height.csv", {}, nullptr, 1, 4, 1.0, 6, 0, 14.63160271},
-        // Accelerations only: no column is a length.
+        // Accelerations only, quoted with commas, quoted between tabs, or
+        // re-saved plain: no column is a length.
         {"phyphox-acceleration.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        {"phyphox-acceleration-tabs.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        {"phyphox-linear-acceleration-plain.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
         {"arduino-accelerometer-g.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        // Pendulum angles, named in the header with or without a unit, are
+        // no displacement, also where the table has just two columns or its
+        // columns are set apart by spaces.
+        {"python-logger-pendulum-angle.csv", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        {"python-logger-pendulum-angle.csv", Columns("", "2"), "第 2 列“angle”是角度", 0, 0, 0, 0,
+         0, 0},
+        {"numpy-pendulum-angle.txt", {}, "没有长度(位移)列", 0, 0, 0, 0, 0, 0},
+        {"google-sheets-pendulum-angle.csv", {}, "6 “θ”, 7 “frame”", 0, 0, 0, 0, 0, 0},
+        {"google-sheets-pendulum-angle.csv", Columns("1", "2"),
+         "第 2 列“theta (rad)”的单位“rad”不是长度单位", 0, 0, 0, 0, 0, 0},
         // Five markers, each with X, Y and Z under six lines of metadata:
         // which one is the ball is for the user to say.
         {"optitrack-motive-markers.csv", {}, "2 “Time”, 3 “X”, 4 “Y”", 0, 0, 0, 0, 0, 0},
-        {"optitrack-motive-markers.csv", firstMarkerY, nullptr, 2, 4, 1.0, 5, 0, 0.412046},
+        {"optitrack-motive-markers.csv", Columns("Time", "4"), nullptr, 2, 4, 1.0, 5, 0, 0.412046},
         // pandas: an unnamed index, then three position_* columns and a
         // time column whose name says nothing of time.
         {"pandas-pendulum-positions.csv", {}, "6 “position_x”", 0, 0, 0, 0, 0, 0},
-        {"pandas-pendulum-positions.csv", trackZ, nullptr, 9, 8, 1.0, 6, 0, -0.4507770000000001},
+        {"pandas-pendulum-positions.csv", Columns("timestep", "position_z"), nullptr, 9, 8, 1.0, 6,
+         0, -0.4507770000000001},
+        // Video tracks with x and y of the same ball: the user says which.
+        {"tracker-pendulum-subscripts.txt", {}, "2 “x_{1}”, 3 “y_{1}”", 0, 0, 0, 0, 0, 0},
+        {"tracker-pendulum-subscripts.txt", Columns("", "x_{1}"), nullptr, 1, 2, 1.0, 12, 0,
+         0.37021601294521933},
+        {"opencv-pendulum-xy-theta.csv", {}, "2 “x”, 3 “y”, 4 “theta”", 0, 0, 0, 0, 0, 0},
+        {"opencv-pendulum-xy-theta.csv", Columns("", "y"), nullptr, 1, 3, 1.0, 12, 0,
+         0.0031472081218274113},
+        // "X" and "Y" of a graphing sheet are time and the measured value:
+        // no guess, the user's choice is taken.
+        {"spreadsheet-pendulum-xy-errors.csv", {}, "1 “X”, 2 “Y”, 3 “X'”", 0, 0, 0, 0, 0, 0},
+        {"spreadsheet-pendulum-xy-errors.csv", Columns("X", "Y"), nullptr, 1, 2, 1.0, 12, 0,
+         1.367663236},
+        // Five runs side by side; a run's cells are empty before the sensor
+        // starts and after the run ends, and those rows are left out.
+        {"pasco-capstone-motion-runs.csv", {}, "18 “Position (m) Run #5”", 0, 0, 0, 0, 0, 0},
+        {"pasco-capstone-motion-runs.csv", Columns("Time (s) Run #1", "Position (m) Run #1"),
+         nullptr, 1, 2, 1.0, 54, 3, 0.401},
+        {"pasco-capstone-motion-runs.csv", Columns("Time (s) Run #5", "Position (m) Run #5"),
+         nullptr, 17, 18, 1.0, 51, 6, 0.322},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -129,6 +129,8 @@ TEST(FieldSplitter, SplitsFields)
         {"\"0.000\t0.123\t0.456\"", '\t', {"0.000", "0.123", "0.456"}},
         {"\"1,2,\"\"x\"\"\"", ',', {"1", "2", "x"}},
         {"\"t (s)\"", ',', {"t (s)"}},
+        // Columns aligned with spaces.
+        {"  0   1.5 -2  ", ' ', {"0", "1.5", "-2"}},
     };
     FieldSplitter splitter;
     for (const auto& c : cases) {
@@ -166,6 +168,9 @@ TEST(FieldSplitter, SeparatorAndEmptyLines)
     EXPECT_EQ(SeparatorOf("0,1;2"), ';');
     EXPECT_EQ(SeparatorOf("0,1"), ',');
     EXPECT_EQ(SeparatorOf("0"), ',');
+    EXPECT_EQ(SeparatorOf(" 0 1 "), ' ');
+    EXPECT_EQ(SeparatorOf(" 0 "), ',');
+    EXPECT_EQ(SeparatorOf("0 ,1"), ',');
     EXPECT_TRUE(IsEmptyLine(" ,;\t"));
     EXPECT_TRUE(IsEmptyLine(""));
     EXPECT_FALSE(IsEmptyLine(",0"));

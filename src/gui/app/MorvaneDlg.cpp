@@ -621,9 +621,29 @@ bool MorvaneDlg::LoadAndShow(const std::filesystem::path& path, QWidget* message
 
 bool MorvaneDlg::LoadFileAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
-    return ShowIfLoaded(LoadFileWithMessages(m_services, path, m_experiment, messageOwner,
-                                             m_askTableOptions, m_tableChoices),
-                        path);
+    const bool shown =
+        ShowIfLoaded(LoadFileWithMessages(m_services, path, m_experiment, messageOwner,
+                                          m_askTableOptions, m_tableChoices),
+                     path);
+    // Asked from another dialog (the data selection), that dialog gives the
+    // focus back when it closes.
+    if (messageOwner == this)
+        TakeBackFocus();
+    return shown;
+}
+
+void MorvaneDlg::TakeBackFocus()
+{
+    // A dialog that closed (the import question, a message) hands the
+    // activation back to whatever the window system picks, perhaps nothing
+    // of ours; the keys (F8 above all) are meant for this window at once.
+    if (!isVisible())
+        return;
+    activateWindow();
+    QWidget* focus = focusWidget();
+    if (!focus || !IsOwnWidget(focus))
+        focus = m_exitButton;
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool MorvaneDlg::ShowIfLoaded(std::optional<LoadedExperiment> loaded,
@@ -641,8 +661,8 @@ bool MorvaneDlg::OpenOtherFile(QWidget* messageOwner)
 {
     const std::optional<QString> chosen = m_services.GetOpenFileName(
         messageOwner,
-        {QStringLiteral("数据文件 (*.txt)"), QStringLiteral("CSV 文件 (*.csv)"),
-         QStringLiteral("所有文件 (*)")},
+        {QStringLiteral("数据文件和表格 (*.txt *.csv *.tsv)"), QStringLiteral("数据文件 (*.txt)"),
+         QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")},
         OpenFolder());
     if (!chosen)
         return false;
@@ -715,6 +735,7 @@ void MorvaneDlg::SelectDataFile()
         },
         [this](QWidget* messageOwner) { return OpenOtherFile(messageOwner); }, this);
     dialog.exec();
+    TakeBackFocus();
 }
 
 void MorvaneDlg::OpenResultOutput()

@@ -76,7 +76,13 @@ public:
     /// (StartupDone tells).
     std::unique_ptr<MorvaneDlg> ShowWindow(const QString& makerUrl = {})
     {
-        auto window = std::make_unique<MorvaneDlg>(Environment(makerUrl));
+        return ShowWindow(Environment(makerUrl));
+    }
+
+    /// The same with an environment of the test's own.
+    std::unique_ptr<MorvaneDlg> ShowWindow(const MorvaneDlg::Environment& environment)
+    {
+        auto window = std::make_unique<MorvaneDlg>(environment);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return window;

@@ -17,7 +17,8 @@ inline long long PeakResidentBytes()
 /// Runs `work` and returns the growth of the peak resident size across it.
 /// Whatever `work` allocates is freed before it returns, so the figure is the
 /// peak the work reached, not what it leaves behind.
-template <typename Work> long long PeakGrowth(Work&& work)
+template <typename Work>
+long long PeakGrowth(Work&& work)
 {
     const long long before = PeakResidentBytes();
     std::forward<Work>(work)();

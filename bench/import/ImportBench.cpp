@@ -45,7 +45,7 @@ bool MakeFiles()
     // it already holds, so neither pays first-touch page faults the other
     // does not, whatever order they run in.
     const bench::FileBytes bytes(TablePath());
-    return std::holds_alternative<LoadResult>(LoadCsvExperiment(bytes.view(), {}, TablePath())) &&
+    return std::holds_alternative<LoadResult>(LoadCsvExperiment(bytes.view(), {})) &&
            LoadExperiment(DataFilePath()).status == LoadStatus::Loaded;
 }
 
@@ -65,7 +65,7 @@ void BM_OpenTable(benchmark::State& state)
     }
     for (auto _ : state) {
         const bench::FileBytes bytes(TablePath());
-        auto loaded = LoadCsvExperiment(bytes.view(), {}, TablePath());
+        auto loaded = LoadCsvExperiment(bytes.view(), {});
         if (!std::holds_alternative<LoadResult>(loaded))
             state.SkipWithError("the table was refused");
         benchmark::DoNotOptimize(loaded);

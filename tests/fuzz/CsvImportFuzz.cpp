@@ -36,13 +36,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::uint8_t choice = size == 0 ? 0 : static_cast<std::uint8_t>(data[size - 1] ^ '\n');
-    // The dialog's preview reads the same bytes first.
-    if (const auto preview = PreviewTable(bytes, 20, (choice & 1) != 0))
-        for (const auto& row : preview->rows)
-            if (row.size() > preview->columns)
-                std::abort();
+    // The dialog's preview reads the same bytes first: it never shows more
+    // rows than asked, and where the import takes a table as the header
+    // says, the preview presets the same columns.
+    const auto preview = PreviewTable(bytes, 20);
+    if (const auto* shown = std::get_if<TablePreview>(&preview); shown && shown->rows.size() > 20)
+        std::abort();
+    const ImportOptions options = OptionsFrom(choice);
     ImportSummary summary;
-    const auto result = ImportCsv(bytes, OptionsFrom(choice), 100000, &summary);
+    const auto result = ImportCsv(bytes, options, 100000, &summary);
+    if (std::holds_alternative<ExperimentRecord>(result) && options.timeColumn.empty() &&
+        options.positionColumn.empty() && options.position2Column.empty() &&
+        DetectCsvLayout(bytes) == CsvLayout::PlainTable) {
+        const auto* shown = std::get_if<TablePreview>(&preview);
+        if (!shown)
+            std::abort();
+        ColumnRequest request;
+        request.twoBalls = (choice & 1) != 0;
+        const auto preset = ChooseColumns(*shown, request);
+        if (!std::holds_alternative<ColumnChoice>(preset) ||
+            !(std::get<ColumnChoice>(preset) == summary.columns))
+            std::abort();
+    }
     const auto* record = std::get_if<ExperimentRecord>(&result);
     if (!record)
         return 0;

@@ -9,6 +9,7 @@
 #include "DataFileConversion.h"
 #include "files/FilePath.h"
 #include "open/ImportArguments.h"
+#include "open/OpenFile.h"
 
 #include <cstdio>
 #include <string>
@@ -74,8 +75,8 @@ int Import(const std::vector<std::string>& args)
         return 1;
     }
     if (outcome.result == ConversionResult::Done && outcome.rowsLeftOut > 0)
-        std::fprintf(stderr, "%s: %zu 行所选列缺少数值(单元格为空或 NaN),未导入\n", input.c_str(),
-                     outcome.rowsLeftOut);
+        std::fprintf(stderr, "%s: %s\n", input.c_str(),
+                     quendral::RowsLeftOutText(outcome.rowsLeftOut).c_str());
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
     return ReportFailure(outcome.result, outcome.read, input.c_str(),

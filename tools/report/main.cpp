@@ -165,6 +165,8 @@ int main(int argc, char** argv)
         }
         if (!loaded.notice.empty())
             Complain(file, loaded.notice);
+        if (loaded.rowsLeftOut > 0)
+            Complain(file, RowsLeftOutText(loaded.rowsLeftOut));
         const ExperimentRecord& record = loaded.experiment.record;
         if (loaded.Incomplete()) {
             Complain(file, IncompleteDataFileText(record.sampleCount, loaded.declaredSamples));

@@ -40,10 +40,38 @@ std::optional<ImportRefusal> ApplyParameter(const std::optional<double>& value, 
     return std::nullopt;
 }
 
+// A detail becomes one header line of the data file: a control character
+// would break the line or hide in it.
+std::optional<ImportRefusal> ApplyDetail(const std::string& text, const char* what, GbkText& stored)
+{
+    if (text.empty())
+        return std::nullopt;
+    if (std::any_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return ImportRefusal{0, PrintfText("%s不能含换行或控制字符", what)};
+    stored = GbkText::FromUtf8(text);
+    return std::nullopt;
+}
+
 std::optional<ImportRefusal> ApplyOptions(const ImportOptions& options, ExperimentRecord& record)
 {
     if (options.kind)
         record.experimentName = KindName(*options.kind);
+    const struct {
+        const std::string& text;
+        const char* what;
+        GbkText& stored;
+    } details[] = {
+        {options.details.school, "学校", record.school},
+        {options.details.className, "班级", record.className},
+        {options.details.teacher, "指导教师", record.teacher},
+        {options.details.students, "实验同学", record.students},
+        {options.details.testDate, "实验日期", record.testDate},
+    };
+    for (const auto& detail : details)
+        if (std::optional<ImportRefusal> refusal =
+                ApplyDetail(detail.text, detail.what, detail.stored))
+            return refusal;
     const struct {
         const std::optional<double>& value;
         const char* what;
@@ -385,6 +413,48 @@ std::variant<ExperimentRecord, ImportRefusal> ImportExport(std::string_view text
     return record;
 }
 
+// Where a plain table's samples start, and its header.
+struct TableStart {
+    std::string_view firstRow;
+    char separator = ',';
+    // The header cells are views into the text or into `headerSplitter`.
+    FieldSplitter headerSplitter;
+    TableShape shape;
+};
+
+// Reads the lines up to the first sample row into `start`, whose views point
+// into the text and into its own header splitter.
+std::optional<ImportRefusal> LocateTable(LineReader& reader, TableStart& start)
+{
+    std::string_view header;
+    size_t headerLine = 0;
+    if (!FindFirstRow(reader, start.firstRow, &header, &headerLine))
+        return NoRows();
+    const size_t firstNumber = reader.number();
+    start.separator = SeparatorOf(start.firstRow);
+
+    FieldSplitter splitter;
+    if (!splitter.Split(start.firstRow, start.separator))
+        return TooManyFields(firstNumber);
+    TableShape& shape = start.shape;
+    shape.columns = splitter.fields().size();
+    shape.firstRowLine = firstNumber;
+    if (headerLine != 0) {
+        if (!SplitHeader(header, start.separator, shape.columns, start.headerSplitter,
+                         shape.header))
+            return TooManyFields(headerLine);
+        if (start.separator == ' ' && !shape.header.empty() && shape.header.size() != shape.columns)
+            return ImportRefusal{headerLine,
+                                 PrintfText("表头有 %zu 个列名,数据行有 %zu 列,无法对应"
+                                            "(以空格分隔的表格,列名之间请用两个以上空格分开)",
+                                            shape.header.size(), shape.columns)};
+        if (!shape.header.empty())
+            shape.headerLine = headerLine;
+        shape.columns = std::max(shape.columns, shape.header.size());
+    }
+    return std::nullopt;
+}
+
 std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
                                                           const ImportOptions& options,
                                                           std::int32_t maxRows,
@@ -396,45 +466,21 @@ std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
         return *refusal;
 
     LineReader reader(text);
-    std::string_view header;
-    size_t headerLine = 0;
-    std::string_view firstRow;
-    if (!FindFirstRow(reader, firstRow, &header, &headerLine))
-        return NoRows();
-    const size_t firstNumber = reader.number();
-    const char separator = SeparatorOf(firstRow);
-
-    FieldSplitter splitter;
-    if (!splitter.Split(firstRow, separator))
-        return TooManyFields(firstNumber);
-    TableShape shape;
-    shape.columns = splitter.fields().size();
-    shape.firstRowLine = firstNumber;
-    FieldSplitter headerSplitter;
-    if (headerLine != 0) {
-        if (!SplitHeader(header, separator, shape.columns, headerSplitter, shape.header))
-            return TooManyFields(headerLine);
-        if (separator == ' ' && !shape.header.empty() && shape.header.size() != shape.columns)
-            return ImportRefusal{headerLine,
-                                 PrintfText("表头有 %zu 个列名,数据行有 %zu 列,无法对应"
-                                            "(以空格分隔的表格,列名之间请用两个以上空格分开)",
-                                            shape.header.size(), shape.columns)};
-        if (!shape.header.empty())
-            shape.headerLine = headerLine;
-        shape.columns = std::max(shape.columns, shape.header.size());
-    }
+    TableStart start;
+    if (auto refusal = LocateTable(reader, start))
+        return *refusal;
     ColumnRequest request;
     request.time = options.timeColumn;
     request.position = options.positionColumn;
     request.position2 = options.position2Column;
     request.twoBalls = IsMomentum(record);
-    auto chosen = ChooseColumns(shape, request);
+    auto chosen = ChooseColumns(start.shape, request);
     if (auto* refusal = std::get_if<ImportRefusal>(&chosen))
         return std::move(*refusal);
 
     if (auto refusal =
-            ReadSamples(text, reader, firstNumber, firstRow, std::get<ColumnChoice>(chosen),
-                        separator, maxRows, record, summary))
+            ReadSamples(text, reader, start.shape.firstRowLine, start.firstRow,
+                        std::get<ColumnChoice>(chosen), start.separator, maxRows, record, summary))
         return *refusal;
     if (record.time.empty())
         return NoRows();
@@ -484,55 +530,44 @@ std::string RefusalText(const ImportRefusal& refusal)
     return PrintfText("第 %zu 行: ", refusal.line) + refusal.reason;
 }
 
-std::optional<TablePreview> PreviewTable(std::string_view bytes, std::size_t maxRows, bool twoBalls)
+std::variant<TablePreview, ImportRefusal> PreviewTable(std::string_view bytes, std::size_t maxRows)
 {
-    if (NotTextReason(bytes))
-        return std::nullopt;
+    if (std::optional<std::string> reason = NotTextReason(bytes))
+        return ImportRefusal{0, std::move(*reason)};
     const Utf8Input input(bytes);
     if (StartsWithDataFileKey(input.text()))
-        return std::nullopt;
+        return ImportRefusal{0, "这是本程序导出的原始数据,列已确定"};
     LineReader reader(input.text());
-    std::string_view header;
-    size_t headerLine = 0;
-    std::string_view line;
-    if (!FindFirstRow(reader, line, &header, &headerLine))
-        return std::nullopt;
-    const size_t firstRowLine = reader.number();
-    const char separator = SeparatorOf(line);
+    TableStart start;
+    if (auto refusal = LocateTable(reader, start))
+        return *refusal;
 
     TablePreview preview;
+    preview.header.assign(start.shape.header.begin(), start.shape.header.end());
+    preview.columns = start.shape.columns;
+    preview.headerLine = start.shape.headerLine;
+    preview.firstRowLine = start.shape.firstRowLine;
     FieldSplitter splitter;
-    std::vector<std::string_view> headerCells;
-    FieldSplitter firstRow;
-    const std::size_t rowColumns =
-        firstRow.Split(line, separator) ? firstRow.fields().size() : std::size_t{0};
-    if (headerLine != 0 && SplitHeader(header, separator, rowColumns, splitter, headerCells))
-        preview.header.assign(headerCells.begin(), headerCells.end());
-    preview.columns = preview.header.size();
-    do {
+    std::string_view line = start.firstRow;
+    for (bool more = maxRows > 0; more; more = preview.rows.size() < maxRows && reader.Next(line)) {
         if (IsEmptyLine(line))
             continue;
-        if (!splitter.Split(line, separator))
+        if (!splitter.Split(line, start.separator))
             break;
         preview.rows.emplace_back(splitter.fields().begin(), splitter.fields().end());
-        preview.columns = std::max(preview.columns, splitter.fields().size());
-    } while (preview.rows.size() < maxRows && reader.Next(line));
-
-    TableShape shape;
-    shape.header.assign(preview.header.begin(), preview.header.end());
-    shape.columns = preview.columns;
-    shape.headerLine = headerLine;
-    shape.firstRowLine = firstRowLine;
-    ColumnRequest request;
-    request.twoBalls = twoBalls;
-    const auto chosen = ChooseColumns(shape, request);
-    if (const auto* choice = std::get_if<ColumnChoice>(&chosen)) {
-        preview.time = choice->time;
-        preview.position = choice->disp1;
-        if (twoBalls)
-            preview.position2 = choice->disp2;
     }
     return preview;
+}
+
+std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TablePreview& table,
+                                                        const ColumnRequest& request)
+{
+    TableShape shape;
+    shape.header.assign(table.header.begin(), table.header.end());
+    shape.columns = table.columns;
+    shape.headerLine = table.headerLine;
+    shape.firstRowLine = table.firstRowLine;
+    return ChooseColumns(shape, request);
 }
 
 CsvLayout DetectCsvLayout(std::string_view bytes)

@@ -38,9 +38,21 @@ enum class CsvLayout {
     PlainTable,
 };
 
+/// The report's lines about who made a recording, when: UTF-8, each on one
+/// line. An empty text leaves the record's text as it is.
+struct ReportDetails {
+    std::string school;
+    std::string className;
+    std::string teacher;
+    std::string students;
+    std::string testDate;
+
+    friend bool operator==(const ReportDetails&, const ReportDetails&) = default;
+};
+
 /// What the user tells an import about the experiment. Values left unset
 /// keep those of a raw-data export's header, or for a plain table the
-/// defaults: 其他实验, every parameter 0.
+/// defaults: 其他实验, every parameter 0, no details.
 struct ImportOptions {
     std::optional<ExperimentKind> kind;
     std::optional<double> massGrams1;
@@ -55,6 +67,7 @@ struct ImportOptions {
     std::string timeColumn;
     std::string positionColumn;
     std::string position2Column;
+    ReportDetails details;
 
     friend bool operator==(const ImportOptions&, const ImportOptions&) = default;
 };
@@ -78,21 +91,25 @@ struct TablePreview {
     std::vector<std::string> header;
     /// The fields of the first sample rows, UTF-8.
     std::vector<std::vector<std::string>> rows;
-    /// The most columns the header or a shown row has.
+    /// The columns the import counts: the longer of the header and the
+    /// first sample row.
     std::size_t columns = 0;
-    /// The columns (from 0) the import takes without a choice of the
-    /// user's (ChooseColumns()); unset where the header does not decide.
-    std::optional<std::size_t> time;
-    std::optional<std::size_t> position;
-    std::optional<std::size_t> position2;
+    /// Line numbers (from 1) of the header (0 when none) and the first row.
+    std::size_t headerLine = 0;
+    std::size_t firstRowLine = 0;
 };
 
-/// The header and first `maxRows` sample rows of a plain table, with the
-/// columns the header presets for one ball or, with `twoBalls`, a
-/// collision. Nothing for bytes that are no text table, a raw-data export
-/// (its columns are fixed) or a table without sample rows.
-std::optional<TablePreview> PreviewTable(std::string_view bytes, std::size_t maxRows,
-                                         bool twoBalls);
+/// The header and first `maxRows` sample rows of a plain table, read as
+/// ImportCsv() reads them. Refused as ImportCsv() refuses them: bytes that
+/// are no text table, a table without sample rows, a header or first row of
+/// too many fields; a raw-data export too (its columns are fixed).
+std::variant<TablePreview, ImportRefusal> PreviewTable(std::string_view bytes, std::size_t maxRows);
+
+/// The columns an import of the previewed table takes for `request`
+/// (ChooseColumns()): with an empty request the ones the header presets, or
+/// the refusal that says why the header does not decide.
+std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TablePreview& table,
+                                                        const ColumnRequest& request);
 
 /// The layout of a CSV input, from its first non-empty line.
 CsvLayout DetectCsvLayout(std::string_view bytes);
@@ -121,7 +138,8 @@ CsvLayout DetectCsvLayout(std::string_view bytes);
 /// the scale to seconds and metres.
 ///
 /// A row whose taken cell is empty or "NaN" is left out and counted.
-/// Refused, naming the line where there is one: an option out of range, no
+/// Refused, naming the line where there is one: an option out of range, a
+/// detail text holding a line break or a control character, no
 /// numeric rows, columns that cannot be chosen, a cell that is not a number,
 /// a value that is not finite, a time that is not later than the row before
 /// as the data file will hold it (whole microseconds as "%f" rounds), more

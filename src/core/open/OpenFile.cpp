@@ -4,6 +4,7 @@
 #include "data/LoadMessages.h"
 #include "files/WholeFile.h"
 #include "import/CsvLoad.h"
+#include "import/InputText.h"
 
 #include <utility>
 #include <variant>
@@ -42,11 +43,29 @@ OpenResult FromLoad(LoadResult loaded, const std::filesystem::path& path, FileKi
 }
 
 OpenResult FromImport(std::variant<LoadResult, ImportRefusal> loaded,
-                      const std::filesystem::path& path, FileKind kind)
+                      const std::filesystem::path& path, FileKind kind,
+                      const ImportSummary& summary)
 {
     if (auto* refusal = std::get_if<ImportRefusal>(&loaded))
         return Failed(OpenStatus::Refused, path, kind, std::move(*refusal));
-    return FromLoad(std::move(std::get<LoadResult>(loaded)), path, kind);
+    OpenResult result = FromLoad(std::move(std::get<LoadResult>(loaded)), path, kind);
+    result.rowsLeftOut = summary.rowsLeftOut;
+    return result;
+}
+
+// A stored data file whose first line was damaged is no longer recognised
+// as one, yet once unscrambled it still reads as text of header lines
+// ("key:value" first, then more lines), which no table or other binary
+// file does: it is told as a damaged data file, not as a table.
+bool IsDamagedStoredFile(std::string_view bytes)
+{
+    constexpr std::size_t kHead = 4096;
+    if (!NotTextReason(bytes))
+        return false;
+    std::string head(bytes.substr(0, kHead));
+    ScrambleBytes(head);
+    const std::size_t lineEnd = head.find('\n');
+    return lineEnd != std::string::npos && head.find(':') < lineEnd && !NotTextReason(head);
 }
 
 OpenStatus OpenStatusOf(FileReadStatus status)
@@ -78,7 +97,7 @@ std::string OpenFailureText(const OpenResult& result)
     case OpenStatus::Damaged:
         return std::string(kDamagedDataFileText);
     case OpenStatus::Refused:
-        return std::string(kDamagedDataFileText) + ' ' + RefusalText(result.refusal);
+        return std::string(kTableRefusedText) + ": " + RefusalText(result.refusal);
     case OpenStatus::NoSamples:
         return std::string(kNoSamplesText);
     case OpenStatus::Cancelled:
@@ -106,22 +125,33 @@ OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExp
                         FileKind::StoredDataFile);
     }
     const std::string_view bytes = file.bytes();
+    if (IsDamagedStoredFile(bytes))
+        return Failed(OpenStatus::Damaged, path, FileKind::StoredDataFile);
+    ImportSummary summary;
     if (DetectCsvLayout(bytes) == CsvLayout::RawDataExport) {
-        return FromImport(LoadCsvExperiment(bytes, {}, path, previous), path,
-                          FileKind::RawDataExport);
+        return FromImport(LoadCsvExperiment(bytes, {}, previous, &summary), path,
+                          FileKind::RawDataExport, summary);
     }
 
-    // Asked only about a table that reads: a file that is no table at all is
-    // refused at once, whatever the experiment.
-    auto table = ImportCsv(bytes, {});
-    if (auto* refusal = std::get_if<ImportRefusal>(&table))
+    // Asked only about what starts as a table: a file that is no table at
+    // all is refused at once, whatever the experiment. The rows are read
+    // once, with the answer.
+    auto preview = PreviewTable(bytes, kPreviewRows);
+    if (auto* refusal = std::get_if<ImportRefusal>(&preview))
         return Failed(OpenStatus::Refused, path, FileKind::PlainTable, std::move(*refusal));
     const std::optional<ImportOptions> answer =
-        ask(PlainTableFile{path, std::get<ExperimentRecord>(table)});
+        ask(PlainTableFile{path, std::get<TablePreview>(preview)});
     if (!answer)
         return Failed(OpenStatus::Cancelled, path, FileKind::PlainTable);
-    return FromImport(LoadCsvExperiment(bytes, KeepUsedParameters(*answer), path, previous), path,
-                      FileKind::PlainTable);
+    return FromImport(LoadCsvExperiment(bytes, KeepUsedParameters(*answer), previous, &summary),
+                      path, FileKind::PlainTable, summary);
+}
+
+std::string RowsLeftOutText(std::size_t rows)
+{
+    if (rows == 0)
+        return {};
+    return std::to_string(rows) + " 行所选列缺少数值(单元格为空或 NaN),未导入";
 }
 
 } // namespace quendral

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quendral {
 
@@ -26,22 +27,30 @@ enum class OpenStatus {
     NotAFile,   ///< a folder, a device or a pipe
     TooLarge,   ///< over the 1 GiB an input may have
     Damaged,    ///< a stored data file whose first line is not that of a data file
+                ///< (it reads as text only once unscrambled)
     Refused,    ///< a table the import refused (see `refusal`)
     NoSamples,  ///< a data file that holds no sample
     Cancelled,  ///< a plain table the caller did not answer for
 };
 
+/// The sample rows of a plain table that the question about it shows.
+inline constexpr std::size_t kPreviewRows = 12;
+
+/// What a refused table is told with, before its line and reason: never the
+/// damaged-download text, which speaks of the program's own data files.
+inline constexpr std::string_view kTableRefusedText = "无法导入此表格";
+
 /// A plain table read from a file, shown to whoever is asked about it: the
-/// file and its samples as read with no import options (times, ball 1's
-/// displacements, `sampleCount`).
+/// file, and its header and first rows as the import reads them (from which
+/// the columns the header presets follow, ChooseColumns()).
 struct PlainTableFile {
     const std::filesystem::path& path;
-    const ExperimentRecord& samples;
+    const TablePreview& preview;
 };
 
-/// Asks what experiment a plain table holds: the import options, or nothing
-/// to cancel. A caller that may not ask (a batch run) answers with fixed
-/// options.
+/// Asks what experiment a plain table holds and which of its columns to
+/// take: the import options, or nothing to cancel. A caller that may not ask
+/// (a batch run) answers with fixed options.
 using AskImportOptions = std::function<std::optional<ImportOptions>(const PlainTableFile& table)>;
 
 /// What opening a file gave: with status Loaded the new experiment; any other
@@ -60,6 +69,8 @@ struct OpenResult {
     LoadedExperiment experiment;
     /// The samples the file declares (LoadResult::declaredSamples).
     std::int32_t declaredSamples = 0;
+    /// Rows of a table left out because a taken cell was empty or "NaN".
+    std::size_t rowsLeftOut = 0;
 
     /// Loaded, but with fewer samples than the file declares.
     bool Incomplete() const
@@ -72,20 +83,25 @@ struct OpenResult {
 /// file of at most 1 GiB), decides from its bytes what it is and loads it
 /// after `previous` as LoadExperiment() does. A stored data file loads as
 /// stored; a plain data file or raw-data export is imported with its own
-/// header; a plain table is asked about (`ask`, only once the table has been
-/// read without a fault) and imported with the answer, of which the
-/// parameters its kind does not use are dropped (KeepUsedParameters()). A
-/// table that cannot be read as one is Refused; the caller's cancel is
-/// Cancelled. Nothing is written.
+/// header; a plain table is asked about (`ask`, with its first kPreviewRows
+/// rows, once they read as a table) and its rows are then read once, with
+/// the answer, of which the parameters its kind does not use are dropped
+/// (KeepUsedParameters()). A table that cannot be read as one is Refused,
+/// before the question when its start already is not one; the caller's
+/// cancel is Cancelled. Nothing is written.
 OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
                               const AskImportOptions& ask);
 
 /// Why a file did not open, in one line (UTF-8), for a command-line tool:
 /// "数据文件不存在,请重新下载完整的版本" or "数据文件遭到破坏,请重新下载!"
-/// (with the refusal's line and reason after a table's), kNoSamplesText for
-/// a file without samples, the reader's
+/// for a data file, kTableRefusedText with the refusal's line and reason for
+/// a table, kNoSamplesText for a file without samples, the reader's
 /// FileReadText() for a file that could not be read, "已取消" for a cancel.
 /// Empty for Loaded.
 std::string OpenFailureText(const OpenResult& result);
+
+/// The notice of table rows left out (UTF-8): "N 行所选列缺少数值(单元格为空
+/// 或 NaN),未导入"; empty for none.
+std::string RowsLeftOutText(std::size_t rows);
 
 } // namespace quendral

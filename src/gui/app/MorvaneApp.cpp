@@ -30,7 +30,8 @@ int RunStartupCheck(const std::filesystem::path& startupFile)
     ConsoleServices services;
     QSettingsProfile profile;
     // No one is there to answer: a plain table is taken with the defaults.
-    const AskTableOptions defaults = [](QWidget*, const QString&, const ImportOptions& initial) {
+    const AskTableOptions defaults = [](QWidget*, const QString&, const TablePreview&,
+                                        const ImportOptions& initial) {
         return std::optional<ImportOptions>(initial);
     };
     MorvaneDlg window(

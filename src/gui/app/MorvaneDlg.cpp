@@ -441,12 +441,13 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
         if (!IsOwnWidget(watched))
             break;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool control = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
         // The keys of exploring act on the panes wherever the focus is, but
-        // leave an open menu its own keys; with Ctrl, +, = and - scale the
-        // window instead (below).
+        // leave an open menu its own keys; with Ctrl, Alt or Meta held they
+        // are other commands (Ctrl++ and Ctrl+- scale the whole window).
+        const bool plainKey = !(static_cast<QKeyEvent*>(event)->modifiers() &
+                                (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (const std::optional<ExploreAction> action = ExploreKey(key);
-            action && !control && !qobject_cast<QMenu*>(watched)) {
+            action && plainKey && !qobject_cast<QMenu*>(watched)) {
             Explore(*action);
             return true;
         }
@@ -468,7 +469,7 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
             ToggleFullScreen();
             return true;
         }
-        if (control) {
+        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) {
             // Ctrl+= is Ctrl++ without Shift, as browsers take both.
             if (key == Qt::Key_Equal || key == Qt::Key_Plus) {
                 SetScalePercent(LargerScale(m_view.percent));
@@ -572,9 +573,29 @@ bool MorvaneDlg::LoadAndShow(const std::filesystem::path& path, QWidget* message
 
 bool MorvaneDlg::LoadFileAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
-    return ShowIfLoaded(LoadFileWithMessages(m_services, path, m_experiment, messageOwner,
-                                             m_askTableOptions, m_tableChoices),
-                        path);
+    const bool shown =
+        ShowIfLoaded(LoadFileWithMessages(m_services, path, m_experiment, messageOwner,
+                                          m_askTableOptions, m_tableChoices),
+                     path);
+    // Asked from another dialog (the data selection), that dialog gives the
+    // focus back when it closes.
+    if (messageOwner == this)
+        TakeBackFocus();
+    return shown;
+}
+
+void MorvaneDlg::TakeBackFocus()
+{
+    // A dialog that closed (the import question, a message) hands the
+    // activation back to whatever the window system picks, perhaps nothing
+    // of ours; the keys (F8 above all) are meant for this window at once.
+    if (!isVisible())
+        return;
+    activateWindow();
+    QWidget* focus = focusWidget();
+    if (!focus || !IsOwnWidget(focus))
+        focus = m_exitButton;
+    focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool MorvaneDlg::ShowIfLoaded(std::optional<LoadedExperiment> loaded,
@@ -592,8 +613,8 @@ bool MorvaneDlg::OpenOtherFile(QWidget* messageOwner)
 {
     const std::optional<QString> chosen = m_services.GetOpenFileName(
         messageOwner,
-        {QStringLiteral("数据文件 (*.txt)"), QStringLiteral("CSV 文件 (*.csv)"),
-         QStringLiteral("所有文件 (*)")},
+        {QStringLiteral("数据文件和表格 (*.txt *.csv *.tsv)"), QStringLiteral("数据文件 (*.txt)"),
+         QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")},
         OpenFolder());
     if (!chosen)
         return false;
@@ -665,6 +686,7 @@ void MorvaneDlg::SelectDataFile()
         },
         [this](QWidget* messageOwner) { return OpenOtherFile(messageOwner); }, this);
     dialog.exec();
+    TakeBackFocus();
 }
 
 void MorvaneDlg::OpenResultOutput()

@@ -188,6 +188,9 @@ private:
     /// false, and nothing changed, when there is none.
     bool ShowIfLoaded(std::optional<LoadedExperiment> loaded, const std::filesystem::path& path);
     void OnStartupTimer();
+    /// After a dialog of the open path closed: this window active, the
+    /// focus on the control that had it (the exit button when none did).
+    void TakeBackFocus();
     void ShowLoadedExperiment();
     void ApplyPaneColours();
     void CopyPaneColoursBack();

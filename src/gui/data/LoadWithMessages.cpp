@@ -8,6 +8,8 @@
 #include "platform/QtConversions.h"
 #include "platform/Services.h"
 
+#include <QStringList>
+
 namespace quendral {
 namespace {
 
@@ -15,6 +17,8 @@ const QString kMissingCaption = QStringLiteral("提示");
 const QString kDamagedCaption = QStringLiteral("系统警告");
 // What a load changed in the values it read (a moved origin) is a notice.
 const QString kNoticeCaption = QStringLiteral("提示");
+// A table the import refused is the user's own file, not a damaged one.
+const QString kTableCaption = QStringLiteral("提示");
 
 // Reports a failed load; `detail` (when not empty) follows the fixed text
 // on a line of its own.
@@ -58,9 +62,10 @@ void ShowIfIncomplete(Services& services, const QString& detail, std::int32_t he
 } // namespace
 
 std::optional<ImportOptions> AskWithImportDialog(QWidget* owner, const QString& fileName,
+                                                 const TablePreview& preview,
                                                  const ImportOptions& initial)
 {
-    ImportOptionsDlg dialog(fileName, initial, owner);
+    ImportOptionsDlg dialog(fileName, preview, initial, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Options();
@@ -91,19 +96,29 @@ LoadFileWithMessages(Services& services, const std::filesystem::path& path,
 {
     OpenResult opened = OpenExperimentFile(path, previous, [&](const PlainTableFile& table) {
         std::optional<ImportOptions> answer =
-            ask(messageOwner, PathText(table.path.filename()), tableChoices);
-        if (answer)
+            ask(messageOwner, PathText(table.path.filename()), table.preview, tableChoices);
+        if (answer) {
+            // The next table has columns of its own.
             tableChoices = *answer;
+            tableChoices.timeColumn.clear();
+            tableChoices.positionColumn.clear();
+            tableChoices.position2Column.clear();
+        }
         return answer;
     });
     switch (opened.status) {
-    case OpenStatus::Loaded:
-        if (!opened.notice.empty())
-            services.ShowMessage(messageOwner, QString::fromStdString(opened.notice),
-                                 kNoticeCaption, Services::MessageIcon::Information);
+    case OpenStatus::Loaded: {
+        QStringList notices;
+        for (const std::string& notice : {RowsLeftOutText(opened.rowsLeftOut), opened.notice})
+            if (!notice.empty())
+                notices.append(QString::fromStdString(notice));
+        if (!notices.isEmpty())
+            services.ShowMessage(messageOwner, notices.join(QLatin1Char('\n')), kNoticeCaption,
+                                 Services::MessageIcon::Information);
         ShowIfIncomplete(services, PathText(path), opened.experiment.record.sampleCount,
                          opened.declaredSamples, messageOwner);
         return std::move(opened.experiment);
+    }
     case OpenStatus::Cancelled:
         break;
     case OpenStatus::NoSamples:
@@ -116,10 +131,11 @@ LoadFileWithMessages(Services& services, const std::filesystem::path& path,
         ShowFailure(services, LoadStatus::NotAccepted, PathText(path), messageOwner);
         break;
     case OpenStatus::Refused:
-        ShowFailure(services, LoadStatus::NotAccepted,
-                    PathText(path) + QLatin1Char('\n') +
-                        QString::fromStdString(RefusalText(opened.refusal)),
-                    messageOwner);
+        services.ShowMessage(messageOwner,
+                             FromUtf8(kTableRefusedText) + QLatin1Char('\n') + PathText(path) +
+                                 QLatin1Char('\n') +
+                                 QString::fromStdString(RefusalText(opened.refusal)),
+                             kTableCaption, Services::MessageIcon::Warning);
         break;
     case OpenStatus::Unreadable:
     case OpenStatus::NotAFile:

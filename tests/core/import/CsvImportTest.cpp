@@ -319,6 +319,30 @@ TEST(CsvImport, OptionsFillTheParameters)
     EXPECT_TRUE(record.ballText.empty());
 }
 
+// The report's details reach the record as GBK; one that would break its
+// header line is refused, naming it.
+TEST(CsvImport, DetailsFillTheReportLines)
+{
+    ImportOptions options;
+    options.details = {"第一中学", "高一(3)班", "周老师", "张三 李四", "2026年12月17日"};
+    const auto result = ImportCsv("0,0.1\n0.1,0.2\n", options);
+    ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(result));
+    const ExperimentRecord& record = std::get<ExperimentRecord>(result);
+    EXPECT_EQ(record.school, GbkText::FromUtf8("第一中学"));
+    EXPECT_EQ(record.className, GbkText::FromUtf8("高一(3)班"));
+    EXPECT_EQ(record.teacher, GbkText::FromUtf8("周老师"));
+    EXPECT_EQ(record.students, GbkText::FromUtf8("张三 李四"));
+    EXPECT_EQ(record.testDate, GbkText::FromUtf8("2026年12月17日"));
+    EXPECT_TRUE(record.testTime.empty());
+
+    for (const char* broken : {"张三\n李四", "张三\r", "\t"}) {
+        options.details.students = broken;
+        const auto refused = ImportCsv("0,0.1\n0.1,0.2\n", options);
+        ASSERT_TRUE(std::holds_alternative<ImportRefusal>(refused));
+        EXPECT_EQ(RefusalText(std::get<ImportRefusal>(refused)), "实验同学不能含换行或控制字符");
+    }
+}
+
 // Ball 1 counts for every kind; ball 2, the pendulum length and the rail
 // angle only for the kind whose analysis uses them.
 TEST(CsvImport, OnlyTheParametersOfTheKindAreKept)
@@ -486,39 +510,66 @@ TEST(CsvImport, LongHeaderLinesAreReadInOnePass)
 }
 
 // What the import dialog shows: the header, the first rows and the columns
-// the header presets (none where it does not decide).
+// the header presets (none where it does not decide, with the reason).
 TEST(CsvImport, PreviewShowsTheTableAndPresetsTheColumns)
 {
     using Rows = std::vector<std::vector<std::string>>;
-    const std::optional<TablePreview> ambiguous =
-        PreviewTable("mass A\nt,x,y\n0,1,2\n\n0.1,,3\n0.2,5,6\n", 2, false);
-    ASSERT_TRUE(ambiguous);
-    EXPECT_EQ(ambiguous->header, (std::vector<std::string>{"t", "x", "y"}));
-    EXPECT_EQ(ambiguous->rows, (Rows{{"0", "1", "2"}, {"0.1", "", "3"}}));
-    EXPECT_EQ(ambiguous->columns, 3u);
-    EXPECT_FALSE(ambiguous->time);
-    EXPECT_FALSE(ambiguous->position);
+    const auto ambiguous = PreviewTable("mass A\nt,x,y\n0,1,2\n\n0.1,,3\n0.2,5,6\n", 2);
+    ASSERT_TRUE(std::holds_alternative<TablePreview>(ambiguous));
+    const TablePreview& shown = std::get<TablePreview>(ambiguous);
+    EXPECT_EQ(shown.header, (std::vector<std::string>{"t", "x", "y"}));
+    EXPECT_EQ(shown.rows, (Rows{{"0", "1", "2"}, {"0.1", "", "3"}}));
+    EXPECT_EQ(shown.columns, 3u);
+    EXPECT_EQ(shown.headerLine, 2u);
+    EXPECT_EQ(shown.firstRowLine, 3u);
+    const auto undecided = ChooseColumns(shown, ColumnRequest{});
+    ASSERT_TRUE(std::holds_alternative<ImportRefusal>(undecided));
+    EXPECT_EQ(std::get<ImportRefusal>(undecided).line, 2u);
+    // The user's choice is checked as the import will check it.
+    const auto chosen = ChooseColumns(shown, ColumnRequest{"1", "3", "", false});
+    ASSERT_TRUE(std::holds_alternative<ColumnChoice>(chosen));
+    EXPECT_EQ(std::get<ColumnChoice>(chosen).disp1, 2u);
 
-    const std::optional<TablePreview> named =
-        PreviewTable("Height (m);Time (s);x2 (cm)\n1;0;5\n", 10, true);
-    ASSERT_TRUE(named);
-    EXPECT_EQ(named->rows, (Rows{{"1", "0", "5"}}));
-    EXPECT_EQ(named->time, 1u);
-    EXPECT_EQ(named->position, 0u);
-    EXPECT_EQ(named->position2, 2u);
+    const auto named = PreviewTable("Height (m);Time (s);x2 (cm);a (m/s^2)\n1;0;5;9\n", 10);
+    ASSERT_TRUE(std::holds_alternative<TablePreview>(named));
+    EXPECT_EQ(std::get<TablePreview>(named).rows, (Rows{{"1", "0", "5", "9"}}));
+    const auto preset =
+        ChooseColumns(std::get<TablePreview>(named), ColumnRequest{"", "", "", true});
+    ASSERT_TRUE(std::holds_alternative<ColumnChoice>(preset));
+    EXPECT_EQ(std::get<ColumnChoice>(preset).time, 1u);
+    EXPECT_EQ(std::get<ColumnChoice>(preset).disp1, 0u);
+    EXPECT_EQ(std::get<ColumnChoice>(preset).disp2, 2u);
+    EXPECT_DOUBLE_EQ(std::get<ColumnChoice>(preset).disp2Scale, 0.01);
+    const auto acceleration =
+        ChooseColumns(std::get<TablePreview>(named), ColumnRequest{"2", "4", "", false});
+    ASSERT_TRUE(std::holds_alternative<ImportRefusal>(acceleration));
+    EXPECT_NE(std::get<ImportRefusal>(acceleration).reason.find("第 4 列“a (m/s^2)”"),
+              std::string::npos);
 
     // The header of a table set apart by spaces, written as a comment.
-    const std::optional<TablePreview> spaced =
-        PreviewTable("# t  x\n0  0.5\n0.1  0.75\n", 10, false);
-    ASSERT_TRUE(spaced);
-    EXPECT_EQ(spaced->header, (std::vector<std::string>{"t", "x"}));
-    EXPECT_EQ(spaced->rows, (Rows{{"0", "0.5"}, {"0.1", "0.75"}}));
-    EXPECT_EQ(spaced->time, 0u);
-    EXPECT_EQ(spaced->position, 1u);
+    const auto spaced = PreviewTable("# t  x\n0  0.5\n0.1  0.75\n", 10);
+    ASSERT_TRUE(std::holds_alternative<TablePreview>(spaced));
+    EXPECT_EQ(std::get<TablePreview>(spaced).header, (std::vector<std::string>{"t", "x"}));
+    EXPECT_EQ(std::get<TablePreview>(spaced).rows, (Rows{{"0", "0.5"}, {"0.1", "0.75"}}));
+    const auto spacedPreset = ChooseColumns(std::get<TablePreview>(spaced), ColumnRequest{});
+    ASSERT_TRUE(std::holds_alternative<ColumnChoice>(spacedPreset));
+    EXPECT_EQ(std::get<ColumnChoice>(spacedPreset).time, 0u);
+    EXPECT_EQ(std::get<ColumnChoice>(spacedPreset).disp1, 1u);
 
-    EXPECT_FALSE(PreviewTable(std::string("PK\x03\x04\0\0", 6), 5, false));
-    EXPECT_FALSE(PreviewTable("t,x\n", 5, false));
-    EXPECT_FALSE(PreviewTable(ReadFixture(QUENDRAL_TABLE_TEST_DATA, "one_ball.csv"), 5, false));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } refused[] = {
+        {"zip", std::string("PK\x03\x04\0\0", 6)},
+        {"header alone", "t,x\n"},
+        {"raw-data export", ReadFixture(QUENDRAL_TABLE_TEST_DATA, "one_ball.csv")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const auto preview = PreviewTable(c.bytes, 5);
+        ASSERT_TRUE(std::holds_alternative<ImportRefusal>(preview));
+        EXPECT_FALSE(std::get<ImportRefusal>(preview).reason.empty());
+    }
 }
 
 } // namespace

@@ -29,9 +29,11 @@ std::string RawExport(int samples = 12, std::string_view kind = kFall)
         GbkText::FromUtf8("fall.txt"));
 }
 
-std::string Stored()
+std::string Stored(std::string_view firstKey = "数据文件")
 {
     std::string bytes = RawExport();
+    const std::string key = GbkText::FromUtf8("数据文件").bytes();
+    bytes.replace(0, key.size(), GbkText::FromUtf8(firstKey).bytes());
     ScrambleBytes(bytes);
     return bytes;
 }
@@ -59,7 +61,7 @@ protected:
 };
 
 // What the bytes hold decides, never the name; a plain table alone is asked
-// about, and only once it has been read without a fault.
+// about, once its start reads as a table; its rows are read after the answer.
 TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
 {
     fs::create_directory(m_dir / "folder");
@@ -89,6 +91,14 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
          false,
          0,
          12},
+        {"stored data file, first line damaged",
+         Write("VelocityData02.txt", Stored("数据档案")),
+         {},
+         OpenStatus::Damaged,
+         FileKind::StoredDataFile,
+         false,
+         0,
+         0},
         {"missing",
          m_dir / "absent.txt",
          {},
@@ -121,7 +131,9 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
         {"plain table cancelled", Write("cancel.csv", kTable), std::nullopt, OpenStatus::Cancelled,
          FileKind::PlainTable, true, 0, 0},
         {"refused: time goes back", Write("back.csv", "t(s),x(m)\n0,1\n0.2,2\n0.1,3\n"),
-         NewtonAnswer(), OpenStatus::Refused, FileKind::PlainTable, false, 4, 0},
+         NewtonAnswer(), OpenStatus::Refused, FileKind::PlainTable, true, 4, 0},
+        {"refused: no rows", Write("header.csv", "t(s),x(m)\n"), NewtonAnswer(),
+         OpenStatus::Refused, FileKind::PlainTable, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,7 +141,7 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
         const OpenResult result = OpenExperimentFile(c.path, {}, [&](const PlainTableFile& table) {
             ++asked;
             EXPECT_EQ(table.path, c.path);
-            EXPECT_EQ(table.samples.sampleCount, 4);
+            EXPECT_FALSE(table.preview.rows.empty());
             return c.answer;
         });
         EXPECT_EQ(result.status, c.status);
@@ -138,6 +150,11 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
         if (c.status == OpenStatus::Refused) {
             EXPECT_EQ(result.refusal.line, c.refusedLine);
             EXPECT_FALSE(result.refusal.reason.empty());
+            // A table is no damaged download.
+            EXPECT_EQ(OpenFailureText(result).rfind(kTableRefusedText, 0), 0u);
+        }
+        if (c.status == OpenStatus::Damaged) {
+            EXPECT_EQ(result.kind, c.kind);
         }
         if (c.status != OpenStatus::Loaded)
             continue;
@@ -243,7 +260,8 @@ TEST(OpenFailureText_, NamesEachFailure)
         {OpenStatus::Unreadable, FileReadStatus::Unreadable, "无法读取文件: /x/a.csv"},
         {OpenStatus::NotAFile, FileReadStatus::NotAFile, "不是文件: /x/a.csv"},
         {OpenStatus::TooLarge, FileReadStatus::TooLarge, "文件过大(超过 1024 MB): /x/a.csv"},
-        {OpenStatus::Refused, FileReadStatus::Read, "数据文件遭到破坏,请重新下载! 第 3 行: 不对"},
+        {OpenStatus::Damaged, FileReadStatus::Read, "数据文件遭到破坏,请重新下载!"},
+        {OpenStatus::Refused, FileReadStatus::Read, "无法导入此表格: 第 3 行: 不对"},
     };
     result.refusal = {3, "不对"};
     for (const auto& c : cases) {

@@ -62,7 +62,7 @@ LoadResult LoadTable(const std::string& table)
 {
     ImportOptions options;
     options.kind = ExperimentKind::UniformAcceleration;
-    auto loaded = LoadCsvExperiment(table, options, "beam.csv");
+    auto loaded = LoadCsvExperiment(table, options);
     EXPECT_TRUE(std::holds_alternative<LoadResult>(loaded));
     return std::get<LoadResult>(std::move(loaded));
 }

@@ -1,14 +1,13 @@
 // Exploring a recording in the main window: a range dragged with the mouse,
 // the readout cursor, its keys and the tangent, as a user drives them.
-#include "DataFixture.h"
-#include "MemoryProfile.h"
-#include "RecordingServices.h"
+#include "MainWindowFixture.h"
 #include "analysis/LeastSquares.h"
 #include "app/IconButton.h"
 #include "app/MorvaneDlg.h"
 #include "charts/AccelerRichEdit.h"
 #include "charts/DistanceRichEdit.h"
 #include "charts/ExploreOverlay.h"
+#include "charts/TimeWindow.h"
 #include "charts/VelocityRichEdit.h"
 #include "platform/Fonts.h"
 
@@ -16,9 +15,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <array>
 #include <clocale>
 #include <cmath>
 
@@ -29,8 +29,6 @@ Q_DECLARE_METATYPE(quendral::AnalysisKind)
 
 namespace {
 
-constexpr int kStartupSlots = 23;
-constexpr int kStartupTimeoutMs = 5000;
 constexpr int kSamples = 40;
 // The pane's border: a chart x is one less than the widget's.
 constexpr int kBorder = 1;
@@ -73,6 +71,25 @@ int PixelsOf(QWidget* pane, const QColor& colour)
     return count;
 }
 
+// One notch of the wheel (120 eighths of a degree; < 0 towards the user)
+// over a pane at a widget point.
+void WheelAt(QWidget* pane, const QPoint& point, int notches)
+{
+    QWheelEvent wheel(QPointF(point), QPointF(pane->mapToGlobal(point)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(pane, &wheel);
+}
+
+// The widget column of time t in a pane showing `window`, from the pane's
+// plot alone (not from what the pane believes it shows).
+int ColumnIn(const ChartPane& pane, const TimeWindow& window, double t)
+{
+    const PaneGeometry& g = pane.chartGeometry();
+    const double x = (t - window.start) * g.plotRect.width() / window.Width();
+    return g.origin.x + static_cast<int>(x + 0.5) + kBorder;
+}
+
 QColor ToQColor(Colour colour)
 {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
@@ -86,12 +103,8 @@ class ExploreTest : public QObject {
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_services = RecordingServices{};
-        m_profile = MemoryProfile{};
-        for (int slot = 0; slot < kStartupSlots; ++slot)
-            WriteDataFile(Dir(), slot, DataFileText("自由落体运动实验", "钢球", kSamples));
+        QVERIFY(m_fixture.Reset());
+        m_fixture.FillStartupSlots("自由落体运动实验", "钢球", kSamples);
     }
 
     void dragSetsTheRangeShadesItAndRefits()
@@ -215,34 +228,130 @@ private slots:
         QCOMPARE(PixelsOf(distance, red), redBefore);
     }
 
-private:
-    std::filesystem::path Dir() const { return m_dir->path().toStdString(); }
-
-    std::unique_ptr<MorvaneDlg> ShowWindow()
+    void wheelDragAndKeysZoomTheThreePanes()
     {
-        auto window = std::make_unique<MorvaneDlg>(
-            MorvaneDlg::Environment{m_services, m_profile, Dir(), QString()});
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return window;
-        // The start-up analysis ends by moving the focus to "退出".
-        const bool started = QTest::qWaitFor(
-            [&] { return window->focusWidget() == window->button(1009); }, kStartupTimeoutMs);
-        return started ? std::move(window) : nullptr;
+        auto window = ShowWindow();
+        QVERIFY(window);
+        const double last = LastSampleTime(window->Record());
+        ChartPane* distance = window->distancePane();
+        ChartPane* velocity = window->velocityPane();
+        const std::array<ChartPane*, 3> panes = {distance, velocity, window->accelerPane()};
+
+        // One notch up over the velocity pane zooms in about the time under
+        // the pointer: it keeps its column.
+        const QPoint at = PointAt(*velocity, 0.2);
+        const double anchor = velocity->TimeAt(at);
+        WheelAt(velocity, at, 1);
+        QVERIFY(window->Explored().zoom.has_value());
+        TimeWindow shown = *window->Explored().zoom;
+        QVERIFY(std::abs(shown.Width() - last / 1.25) < 1e-12);
+        QVERIFY(std::abs(velocity->TimeAt(at) - anchor) < shown.Width() / 200);
+
+        // Plus zooms in again about the cursor (sample 20 under the
+        // pointer). Stepped to sample 25, its line stands where the window
+        // puts 0.25 s in every pane, no longer where the whole recording did.
+        HoverAt(distance, QPoint(ColumnIn(*distance, shown, 0.2012), 100));
+        QCOMPARE(window->Explored().cursor.value_or(-1), 20);
+        QTest::keyClick(window.get(), Qt::Key_Plus);
+        shown = *window->Explored().zoom;
+        QVERIFY(std::abs(shown.Width() - last / 1.5625) < 1e-12);
+        QVERIFY(shown.start <= 0.2 && 0.2 <= shown.end);
+        for (int step = 0; step < 5; ++step)
+            QTest::keyClick(window.get(), Qt::Key_Right);
+        QCOMPARE(window->Explored().cursor.value_or(-1), 25);
+        const QColor cursor = ToQColor(kCursorColour);
+        for (ChartPane* pane : panes) {
+            const int x = ColumnIn(*pane, shown, 0.25);
+            const int unzoomed = ColumnIn(*pane, WholeWindow(last), 0.25);
+            QVERIFY(std::abs(x - unzoomed) > 3);
+            QVERIFY2(PixelsInColumn(pane, x, cursor) > pane->chartGeometry().plotRect.height() / 2,
+                     qPrintable(QString::number(static_cast<int>(pane->paneId()))));
+            QCOMPARE(PixelsInColumn(pane, unzoomed, cursor), 0);
+        }
+
+        // The range shade follows the window: inside 0.15 s it changes the
+        // pane, outside it (0.25 s) nothing. No refit while the drag lasts,
+        // so only the shade differs.
+        window->Explore(ExploreAction::ClearRange);
+        const QImage before = velocity->grab().toImage();
+        window->DragRange(0.1, 0.2, false);
+        const QImage after = velocity->grab().toImage();
+        const PaneGeometry& g = velocity->chartGeometry();
+        const int row = (g.plotRect.top + g.plotRect.bottom) / 2 + kBorder;
+        QVERIFY(after.pixelColor(ColumnIn(*velocity, shown, 0.15), row + 20) !=
+                before.pixelColor(ColumnIn(*velocity, shown, 0.15), row + 20));
+        const int outside = ColumnIn(*velocity, shown, 0.25);
+        for (int y = g.plotRect.top + 2; y < g.plotRect.bottom; ++y)
+            QCOMPARE(after.pixelColor(outside, y), before.pixelColor(outside, y));
+        window->DragRange(0.1, 0.2, true);
+
+        // A middle drag 40 pixels to the left shows later times, by the
+        // window's width over the plot's, and the time axis labels follow.
+        const QPoint from = PointAt(*distance, 0.2);
+        const int plotWidth = distance->chartGeometry().plotRect.width();
+        QTest::mousePress(distance, Qt::MiddleButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from - QPoint(40, 0)),
+                         QPointF(distance->mapToGlobal(from - QPoint(40, 0))), Qt::NoButton,
+                         Qt::MiddleButton, Qt::NoModifier);
+        QApplication::sendEvent(distance, &move);
+        QTest::mouseRelease(distance, Qt::MiddleButton, {}, from - QPoint(40, 0));
+        const TimeWindow panned = *window->Explored().zoom;
+        QVERIFY(std::abs(panned.Width() - shown.Width()) < 1e-12);
+        QVERIFY(std::abs(panned.start - (shown.start + 40 * shown.Width() / plotWidth)) < 1e-12);
+        QVERIFY(window->Explored().range.has_value());
+
+        // Minus widens it about the cursor, Home shows the whole recording.
+        QTest::keyClick(window.get(), Qt::Key_Minus);
+        QVERIFY(std::abs(window->Explored().zoom->Width() - last / 1.25) < 1e-12);
+        QTest::keyClick(window.get(), Qt::Key_Home);
+        QVERIFY(!window->Explored().zoom.has_value());
+        QCOMPARE(PointAt(*distance, 0.2).x(), ColumnIn(*distance, WholeWindow(last), 0.2));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingServices m_services;
-    MemoryProfile m_profile;
+    void zoomMenuAndANewRecordingShowTheWholeTime()
+    {
+        auto window = ShowWindow();
+        QVERIFY(window);
+        DistanceRichEdit* distance = window->distancePane();
+        // Runs the pane menu's item of `command`; false when it is disabled.
+        const auto item = [&](int command) {
+            std::unique_ptr<QMenu> menu = distance->CreateShownMenu();
+            for (QAction* action : menu->actions())
+                if (ChartPane::CommandOf(action) == command && action->isEnabled()) {
+                    action->trigger();
+                    return true;
+                }
+            return false;
+        };
+        // Nothing to widen or reset before a zoom.
+        QVERIFY(!item(ChartPane::kZoomOutCommand));
+        QVERIFY(!item(ChartPane::kZoomWholeCommand));
+        QVERIFY(item(ChartPane::kZoomInCommand));
+        QVERIFY(window->Explored().zoom.has_value());
+        QVERIFY(item(ChartPane::kZoomWholeCommand));
+        QVERIFY(!window->Explored().zoom.has_value());
+
+        QTest::keyClick(window.get(), Qt::Key_Plus);
+        QVERIFY(window->Explored().zoom.has_value());
+        const std::filesystem::path other = Dir() / "other.txt";
+        WriteStoredFile(other, DataFileText("匀加速直线运动实验", "钢球", 30));
+        QVERIFY(window->LoadFileAndShow(other, window.get()));
+        QVERIFY(!window->Explored().zoom.has_value());
+    }
+
+private:
+    std::filesystem::path Dir() const { return m_fixture.Dir(); }
+
+    // The window once its start-up analysis has run; nothing if it did not.
+    std::unique_ptr<MorvaneDlg> ShowWindow()
+    {
+        auto window = m_fixture.ShowWindow();
+        return MainWindowFixture::StartupDone(*window) ? std::move(window) : nullptr;
+    }
+
+    MainWindowFixture m_fixture;
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    InstallFontSubstitutes();
-    ExploreTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUENDRAL_WINDOW_TEST_MAIN(ExploreTest)
 
 #include "ExploreTest.moc"

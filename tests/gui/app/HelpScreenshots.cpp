@@ -14,6 +14,7 @@
 #include "report/OutputDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -141,6 +142,11 @@ int main(int argc, char* argv[])
     Save(*window, "explore-tangent");
     window->Explore(ExploreAction::ToggleTangent);
     Save(*window->velocityPane(), "explore-area");
+    // Zoomed in two wheel notches near the range's end, which stays in view.
+    window->ZoomAt(0.75 * last, 1.25 * 1.25);
+    QTest::qWait(100);
+    Save(*window, "explore-zoom");
+    window->Explore(ExploreAction::ZoomWhole);
     window->Explore(ExploreAction::ClearRange);
 
     // The import dialog, as a pendulum table from a video tool opens it.
@@ -150,7 +156,15 @@ int main(int argc, char* argv[])
         options.massGrams1 = 32.6;
         options.diameterMm1 = 20.0;
         options.lengthMm = 1000.0;
-        ImportOptionsDlg dialog(QStringLiteral("tracker-pendulum.csv"), options, window.get());
+        const auto preview = PreviewTable("t (s),x (m),y (m)\n0.000,0.1523,0.0012\n"
+                                          "0.033,0.1498,0.0011\n0.067,0.1421,0.0009\n"
+                                          "0.100,0.1297,0.0008\n0.133,0.1128,0.0006\n",
+                                          12);
+        ImportOptionsDlg dialog(QStringLiteral("tracker-pendulum.csv"),
+                                std::get<TablePreview>(preview), options, window.get());
+        // Its header names two positions: the user takes x.
+        dialog.timeBox()->setCurrentIndex(dialog.timeBox()->findData(0));
+        dialog.positionBox()->setCurrentIndex(dialog.positionBox()->findData(1));
         dialog.show();
         QTest::qWait(300);
         Save(dialog, "import-dialog");

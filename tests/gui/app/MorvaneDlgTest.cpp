@@ -1,35 +1,39 @@
 #include "app/MorvaneDlg.h"
-#include "DataFixture.h"
-#include "ImportQuestions.h"
-#include "MemoryProfile.h"
-#include "RecordingServices.h"
+#include "MainWindowFixture.h"
 #include "SameNumber.h"
 #include "app/HelpWindow.h"
 #include "app/IconButton.h"
 #include "app/Settings.h"
 #include "charts/AccelerRichEdit.h"
 #include "charts/DistanceRichEdit.h"
+#include "charts/RecordingSurface.h"
 #include "charts/VelocityRichEdit.h"
 #include "colour/SetThreeColorDlg.h"
 #include "colour/SetTwoColorDlg.h"
+#include "data/ImportOptionsDlg.h"
 #include "data/SelectDataDlg.h"
 #include "platform/Fonts.h"
 #include "platform/QtConversions.h"
+#include "report/ReportContent.h"
 #include "table/RawDataExport.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -46,10 +50,10 @@ Q_DECLARE_METATYPE(quendral::AnalysisKind)
 
 namespace {
 
-constexpr int kClientWidth = 834;
-constexpr int kClientHeight = 662;
-constexpr int kStartupSlots = 23;
-constexpr int kStartupTimeoutMs = 5000;
+constexpr int kClientWidth = MainWindowFixture::kClientWidth;
+constexpr int kClientHeight = MainWindowFixture::kClientHeight;
+constexpr int kStartupSlots = MainWindowFixture::kStartupSlots;
+constexpr int kStartupTimeoutMs = MainWindowFixture::kStartupTimeoutMs;
 const QString kMakerUrl = QStringLiteral("https://maker.example/quendral");
 const char* const kPendulumSummary = "项目:单摆运动实验,摆线长:1000.00mm,实验球:钢球20.00mm/32.60g";
 
@@ -86,14 +90,7 @@ class MorvaneDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_services = RecordingServices{};
-        m_imports = ImportQuestions{};
-        m_profile = MemoryProfile{};
-    }
+    void init() { QVERIFY(m_fixture.Reset()); }
 
     void layoutAtClientSize()
     {
@@ -452,9 +449,9 @@ private slots:
         auto window = ShowWindow();
         QTest::keyClick(window->distancePane(), Qt::Key_F6);
         QCOMPARE(m_services.messages.size(), size_t(1));
-        QCOMPARE(m_services.messages[0].text, QStringLiteral("帮助文件") +
-                                                  m_dir->filePath(QStringLiteral("Kestrune.html")) +
-                                                  QStringLiteral("不存在！"));
+        QCOMPARE(m_services.messages[0].text,
+                 QStringLiteral("帮助文件") + m_fixture.FilePath(QStringLiteral("Kestrune.html")) +
+                     QStringLiteral("不存在！"));
         QCOMPARE(m_services.messages[0].caption, QStringLiteral("提示"));
         QCOMPARE(window->findChildren<HelpWindow*>().size(), 0);
     }
@@ -713,7 +710,8 @@ private slots:
 
         QCOMPARE(m_services.openRequests.size(), size_t(1));
         QCOMPARE(m_services.openRequests[0].filters,
-                 QStringList({QStringLiteral("数据文件 (*.txt)"),
+                 QStringList({QStringLiteral("数据文件和表格 (*.txt *.csv *.tsv)"),
+                              QStringLiteral("数据文件 (*.txt)"),
                               QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")}));
         QVERIFY(QFileInfo(m_services.openRequests[0].startDir).isDir());
         QCOMPARE(stayedOpen, samples == 0);
@@ -793,8 +791,7 @@ private slots:
             << 4 << QStringLiteral("牛顿第二定律实验") << QString();
         QTest::newRow("no table at all")
             << QStringLiteral("photo.txt") << QByteArray("\x89PNG\r\n\x1a\n", 8) << false << false
-            << 40 << QStringLiteral("单摆运动实验")
-            << QStringLiteral("数据文件遭到破坏,请重新下载!");
+            << 40 << QStringLiteral("单摆运动实验") << QStringLiteral("无法导入此表格");
 
         ExperimentRecord exported;
         exported.experimentName = GbkText::FromUtf8("自由落体运动实验");
@@ -853,20 +850,81 @@ private slots:
     }
 
     // The next question starts from the last answer, the values its kind did
-    // not use included.
+    // not use and the report's details included, but not its columns: the
+    // next table has columns of its own.
     void tableChoicesCarryToTheNextQuestion()
     {
         FillStartupSlots("单摆运动实验");
         const std::filesystem::path path = Dir() / "table.csv";
         std::ofstream(path, std::ios::binary) << "0,0.1\n0.01,0.12\n";
         auto window = ShowWindow();
-        m_imports.answers = {NewtonAnswer(), std::nullopt};
+        ImportOptions answer = NewtonAnswer();
+        answer.details.school = "第一中学";
+        answer.details.testDate = "2026年12月17日";
+        ImportOptions carried = answer;
+        answer.timeColumn = "1";
+        answer.positionColumn = "2";
+        m_imports.answers = {answer, std::nullopt};
         QVERIFY(DropFile(*window, path));
         QVERIFY(DropFile(*window, path));
         QCOMPARE(m_imports.asked.size(), size_t(2));
         QVERIFY(m_imports.asked[0].initial == ImportOptions{});
-        QVERIFY(m_imports.asked[1].initial == NewtonAnswer());
+        QCOMPARE(m_imports.asked[0].preview.rows.size(), size_t(2));
+        QVERIFY(m_imports.asked[1].initial == carried);
         QCOMPARE(window->Record().sampleCount, 2);
+        QCOMPARE(window->Record().school, GbkText::FromUtf8("第一中学"));
+    }
+
+    void importDialogHandsTheKeysBackAndFillsTheReport()
+    {
+        FillStartupSlots("单摆运动实验");
+        const std::filesystem::path path = Dir() / "fall.csv";
+        std::ofstream(path, std::ios::binary)
+            << "t (s),y (cm),angle (deg)\n0,100,1\n0.1,95.1,2\n0.2,80.4,3\n0.3,55.9,4\n";
+        MorvaneDlg::Environment environment = Environment();
+        environment.askTableOptions = {}; // the program's own dialog
+        auto window = ShowWindow(environment);
+        m_services.openPaths.push_back(QString::fromStdString(path.string()));
+        bool asked = false;
+        WhenModal([&asked](QWidget* modal) {
+            auto* select = qobject_cast<SelectDataDlg*>(modal);
+            QVERIFY(select);
+            WhenModal([&asked](QWidget* inner) {
+                auto* dialog = qobject_cast<ImportOptionsDlg*>(inner);
+                QVERIFY(dialog);
+                asked = true;
+                QCOMPARE(dialog->previewTable()->rowCount(), 4);
+                QCOMPARE(dialog->positionBox()->currentData().toInt(), 1);
+                dialog->kindBox()->setCurrentIndex(int(ExperimentKind::FreeFall));
+                dialog->schoolEdit()->setText(QStringLiteral("临江第一中学"));
+                dialog->teacherEdit()->setText(QStringLiteral("周老师"));
+                dialog->studentsEdit()->setText(QStringLiteral("张三 李四"));
+                dialog->dateEdit()->setText(QStringLiteral("2026年12月17日"));
+                dialog->okButton()->click();
+            });
+            select->openButton()->click();
+        });
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        window->button(1004)->click();
+        QVERIFY(asked);
+        const ExperimentRecord& record = window->Record();
+        QCOMPARE(record.sampleCount, 4);
+        QCOMPARE(ToUtf8(record.experimentName), std::string("自由落体运动实验"));
+        QCOMPARE(analyses.count(), 0);
+
+        QTRY_VERIFY(QGuiApplication::focusWindow() == window->windowHandle());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F8);
+        QCOMPARE(analyses.count(), 1);
+
+        FitResults fits;
+        RecordingSurface page;
+        RenderPrintedReport({0, 0, 4800, 6800}, page, record, PrepareReportContent(record, fits));
+        for (const char* detail : {"临江第一中学", "周老师", "张三 李四", "2026年12月17日"}) {
+            bool printed = false;
+            for (const RecordedOp& op : page.OpsOf(RecordedOp::Kind::Text))
+                printed = printed || op.text.find(detail) != std::string::npos;
+            QVERIFY2(printed, detail);
+        }
     }
 
     void webAddressIsNotTakenForADrop()
@@ -962,7 +1020,7 @@ private slots:
     }
 
 private:
-    std::filesystem::path Dir() const { return m_dir->path().toStdString(); }
+    std::filesystem::path Dir() const { return m_fixture.Dir(); }
 
     // Drags a local file onto the window and drops it; false when the window
     // does not take it.
@@ -1019,7 +1077,7 @@ private:
                                 << QStringLiteral("不是文件: %1");
         QTest::newRow("refused csv")
             << QStringLiteral("table.csv") << QStringLiteral("t,x\n0,1\n0,2\n") << 0
-            << QStringLiteral("数据文件遭到破坏,请重新下载!");
+            << QStringLiteral("无法导入此表格");
         // "cut:N": a data file of 40 samples cut after its N-th sample line.
         QTest::newRow("cut short")
             << QStringLiteral("mine.txt") << QStringLiteral("cut:25") << 25
@@ -1096,13 +1154,13 @@ private:
     {
         QImage picture(3, 2, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        QVERIFY(picture.save(m_dir->filePath(QStringLiteral("picture.png"))));
+        QVERIFY(picture.save(m_fixture.FilePath(QStringLiteral("picture.png"))));
         QString html = QStringLiteral("<html><body><p><a href=\"#second\">第二节</a></p>"
                                       "<h2>第一节</h2><img src=\"picture.png\">");
         for (int i = 0; i < 200; ++i)
             html += QStringLiteral("<p>%1</p>").arg(i);
         html += QStringLiteral("<h2><a name=\"second\"></a>第二节</h2></body></html>");
-        QFile file(m_dir->filePath(QStringLiteral("Kestrune.html")));
+        QFile file(m_fixture.FilePath(QStringLiteral("Kestrune.html")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(html.toUtf8());
     }
@@ -1117,47 +1175,36 @@ private:
 
     MorvaneDlg::Environment Environment(const QString& makerUrl = {})
     {
-        return {m_services, m_profile, Dir(), makerUrl, {}, {}, m_imports.Ask()};
+        return m_fixture.Environment(makerUrl);
     }
 
     void FillStartupSlots(const std::string& kind, const std::string& balls = "钢球",
                           const std::string& firstLine = "数据文件:fixture.txt")
     {
-        for (int slot = 0; slot < kStartupSlots; ++slot)
-            WriteDataFile(Dir(), slot, DataFileText(kind, balls, 40, firstLine));
+        m_fixture.FillStartupSlots(kind, balls, 40, firstLine);
     }
 
-    // The start-up timer ends by moving the focus to "退出".
     static bool StartupDone(const MorvaneDlg& window)
     {
-        return window.focusWidget() == window.button(1009);
+        return MainWindowFixture::StartupDone(window);
     }
 
     std::unique_ptr<MorvaneDlg> ShowWindow(const QString& makerUrl = {})
     {
-        auto window = std::make_unique<MorvaneDlg>(Environment(makerUrl));
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return window;
-        if (!QTest::qWaitFor([&] { return StartupDone(*window); }, kStartupTimeoutMs))
-            return window;
-        window->resize(kClientWidth, kClientHeight);
-        return window;
+        return m_fixture.ShowWindow(makerUrl);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingServices m_services;
-    testing::ImportQuestions m_imports;
-    MemoryProfile m_profile;
+    std::unique_ptr<MorvaneDlg> ShowWindow(const MorvaneDlg::Environment& environment)
+    {
+        return m_fixture.ShowWindow(environment);
+    }
+
+    MainWindowFixture m_fixture;
+    RecordingServices& m_services = m_fixture.services;
+    ImportQuestions& m_imports = m_fixture.imports;
+    MemoryProfile& m_profile = m_fixture.profile;
 };
 
-int main(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    InstallFontSubstitutes();
-    MorvaneDlgTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUENDRAL_WINDOW_TEST_MAIN(MorvaneDlgTest)
 
 #include "MorvaneDlgTest.moc"

@@ -15,6 +15,7 @@ namespace quendral::testing {
 struct ImportQuestions {
     struct Question {
         QString fileName;
+        TablePreview preview;
         ImportOptions initial;
     };
     std::vector<Question> asked;
@@ -23,8 +24,9 @@ struct ImportQuestions {
     /// The question as a window asks it.
     AskTableOptions Ask()
     {
-        return [this](QWidget*, const QString& fileName, const ImportOptions& initial) {
-            asked.push_back({fileName, initial});
+        return [this](QWidget*, const QString& fileName, const TablePreview& preview,
+                      const ImportOptions& initial) {
+            asked.push_back({fileName, preview, initial});
             if (answers.empty())
                 return std::optional<ImportOptions>();
             std::optional<ImportOptions> answer = answers.front();

@@ -70,7 +70,8 @@ class ReportCommandTest : public QObject {
 
 private slots:
     // A class's files with one damaged among them: every good file makes a
-    // page and a row, in the order given, and the damaged one is named.
+    // page and a row, in the order given, and the damaged one is named with
+    // what is wrong with it (read as a table, it holds no numbers).
     void classWithADamagedFile()
     {
         QTemporaryDir dir;
@@ -84,7 +85,7 @@ private slots:
         const Run run = RunCommand(
             QStringList{QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv} + files);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.errors.contains(damaged + QStringLiteral(": 数据文件遭到破坏,请重新下载!")),
+        QVERIFY2(run.errors.contains(damaged + QStringLiteral(": 无法导入此表格: 没有数值数据行")),
                  qPrintable(run.errors));
         QVERIFY(run.errors.contains(QStringLiteral("[1/25] VelocityData00.txt")));
         QVERIFY(run.errors.contains(QStringLiteral("[25/25] VelocityData23.txt")));

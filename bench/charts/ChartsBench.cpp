@@ -250,7 +250,7 @@ void BM_ReleaseRangeRefitAndRedraw(benchmark::State& state)
     for (auto _ : state) {
         // Two ranges in turn, so that each round fits anew.
         wide = !wide;
-        explored.range = FitRange{0.1 * last, (wide ? 0.6 : 0.5) * last};
+        SetExploredRange(explored, f.record, FitRange{0.1 * last, (wide ? 0.6 : 0.5) * last});
         {
             QPainter distance(&panes[0].canvas);
             QPainter velocity(&panes[1].canvas);
@@ -280,7 +280,7 @@ void BM_CursorMove(benchmark::State& state)
         pane.Paint(f);
     const double last = f.record.time.back();
     Exploration explored;
-    explored.range = FitRange{0.2 * last, 0.7 * last};
+    SetExploredRange(explored, f.record, FitRange{0.2 * last, 0.7 * last});
     int step = 0;
     for (auto _ : state) {
         // The pointer crosses the plot a column at a time.

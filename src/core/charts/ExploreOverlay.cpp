@@ -239,6 +239,13 @@ std::optional<AreaComparison> CompareArea(const ExperimentRecord& record, const 
                           record.disp1[last] - record.disp1[first]};
 }
 
+void SetExploredRange(Exploration& exploration, const ExperimentRecord& record,
+                      std::optional<FitRange> range)
+{
+    exploration.range = range;
+    exploration.area = range && RangeApplies(record) ? CompareArea(record, *range) : std::nullopt;
+}
+
 std::string AreaText(const AreaComparison& comparison)
 {
     return PrintfText("面积∫v·dt = %.4f m, 位移变化Δx = %.4f m", comparison.area,
@@ -254,12 +261,10 @@ void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const Pa
     const Rect& plot = geometry.plotRect;
     if (exploration.range) {
         ShadeRange(surface, geometry, lastTime, *exploration.range);
-        if (pane == PaneId::Velocity && RangeApplies(record)) {
-            if (const auto area = CompareArea(record, *exploration.range)) {
-                ShadeArea(surface, geometry, record, lastTime, *area);
-                BoxedText(surface, geometry, colours, plot.left + kTextGap, plot.right,
-                          plot.top + kAreaTextTop, AreaText(*area));
-            }
+        if (pane == PaneId::Velocity && exploration.area) {
+            ShadeArea(surface, geometry, record, lastTime, *exploration.area);
+            BoxedText(surface, geometry, colours, plot.left + kTextGap, plot.right,
+                      plot.top + kAreaTextTop, AreaText(*exploration.area));
         }
     }
     if (!exploration.cursor)

@@ -18,10 +18,24 @@ namespace quendral {
 // over a pane's canvas each time it is shown, so that moving them never
 // redraws a chart.
 
+/// The area under ball 1's velocity over a range beside the displacement
+/// change over the same samples: the two a student compares.
+struct AreaComparison {
+    SampleSpan span;
+    double area = 0.0;               ///< m, trapezoid rule over vel1
+    double displacementChange = 0.0; ///< m, disp1 at the span's last minus first sample
+};
+
 /// What the user has chosen while exploring, shared by the three panes.
 struct Exploration {
     /// The fit range, or the range being dragged while the button is down.
+    /// Set it through SetExploredRange(), which keeps `area` with it.
     std::optional<FitRange> range;
+    /// The area under the velocity over `range`, summed once when the range
+    /// is set rather than at every move of the cursor; nothing without a
+    /// range, for a kind that takes none, or for a range of fewer than two
+    /// samples.
+    std::optional<AreaComparison> area;
     /// The sample under the readout cursor.
     std::optional<int> cursor;
     /// The tangent at the cursor is shown in the displacement pane.
@@ -70,15 +84,11 @@ LineFit DisplacementTangent(const ExperimentRecord& record, int index);
 /// "切线斜率: 1.234 m/s"; a failed tangent gives the failed-fit notice.
 std::string TangentText(const LineFit& tangent);
 
-/// The area under ball 1's velocity over a range beside the displacement
-/// change over the same samples: the two a student compares.
-struct AreaComparison {
-    SampleSpan span;
-    double area = 0.0;               ///< m, trapezoid rule over vel1
-    double displacementChange = 0.0; ///< m, disp1 at the span's last minus first sample
-};
 /// Nothing when the range holds fewer than two samples.
 std::optional<AreaComparison> CompareArea(const ExperimentRecord& record, const FitRange& range);
+/// Sets or clears the explored range of `record` and the area that goes with it.
+void SetExploredRange(Exploration& exploration, const ExperimentRecord& record,
+                      std::optional<FitRange> range);
 /// "面积∫v·dt = 0.1234 m, 位移变化Δx = 0.1235 m".
 std::string AreaText(const AreaComparison& comparison);
 

@@ -707,7 +707,7 @@ void MorvaneDlg::UpdateOverlays()
 
 void MorvaneDlg::DragRange(double from, double to, bool finished)
 {
-    m_exploration.range = MakeFitRange(from, to);
+    SetExploredRange(m_exploration, Record(), MakeFitRange(from, to));
     m_rangeDragging = !finished;
     UpdateOverlays();
     // The released range is fitted at once, as F8 would fit it.
@@ -775,7 +775,7 @@ void MorvaneDlg::Explore(ExploreAction action)
         return;
     case ExploreAction::ClearRange: {
         const bool hadRange = m_exploration.range.has_value();
-        m_exploration.range.reset();
+        SetExploredRange(m_exploration, Record(), std::nullopt);
         m_rangeDragging = false;
         UpdateOverlays();
         if (hadRange)

@@ -118,7 +118,7 @@ TEST(ExploreOverlay, DrawsTheRangeCursorTangentAndAreaWhereTheyBelong)
     const PaneGeometry g = Geometry();
     const PaneColours colours{Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(0, 0, 0)};
     Exploration explored;
-    explored.range = FitRange{0.495, 1.505};
+    SetExploredRange(explored, r, FitRange{0.495, 1.505});
     explored.cursor = 100;
     explored.tangent = true;
 

@@ -43,7 +43,7 @@ public:
     void DragRange(double from, double to, bool finished) override
     {
         drags.push_back({from, to, finished});
-        exploration.range = MakeFitRange(from, to);
+        SetExploredRange(exploration, record, MakeFitRange(from, to));
     }
     void PointAt(double time) override
     {

@@ -235,14 +235,24 @@ struct ShownPane {
     }
 };
 
+// The window's three panes with their charts painted once.
+struct PaintedPanes {
+    explicit PaintedPanes(const Fixture& f)
+    {
+        for (ShownPane& pane : panes)
+            pane.Paint(f);
+    }
+
+    ShownPane panes[3] = {{kDistanceClient, PaneId::Distance},
+                          {kSmallClient, PaneId::Velocity},
+                          {kSmallClient, PaneId::Acceler}};
+};
+
 void BM_ReleaseRangeRefitAndRedraw(benchmark::State& state)
 {
     const Fixture& f = TheFixture();
-    ShownPane panes[] = {{kDistanceClient, PaneId::Distance},
-                         {kSmallClient, PaneId::Velocity},
-                         {kSmallClient, PaneId::Acceler}};
-    for (ShownPane& pane : panes)
-        pane.Paint(f);
+    PaintedPanes painted(f);
+    ShownPane(&panes)[3] = painted.panes;
     const double last = f.record.time.back();
     FitResults results;
     Exploration explored;
@@ -273,11 +283,8 @@ void BM_ReleaseRangeRefitAndRedraw(benchmark::State& state)
 void BM_CursorMove(benchmark::State& state)
 {
     const Fixture& f = TheFixture();
-    ShownPane panes[] = {{kDistanceClient, PaneId::Distance},
-                         {kSmallClient, PaneId::Velocity},
-                         {kSmallClient, PaneId::Acceler}};
-    for (ShownPane& pane : panes)
-        pane.Paint(f);
+    PaintedPanes painted(f);
+    ShownPane(&panes)[3] = painted.panes;
     const double last = f.record.time.back();
     Exploration explored;
     SetExploredRange(explored, f.record, FitRange{0.2 * last, 0.7 * last});

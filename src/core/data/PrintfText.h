@@ -2,8 +2,12 @@
 
 #include <string>
 
-// Lets the compiler check the arguments against the literal format.
-#if defined(__GNUC__)
+// Lets the compiler check the arguments against the literal format. MinGW's
+// C++ runtime formats as C99 does (%zu included), not as the Microsoft one.
+#if defined(__MINGW32__)
+#define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument)                                         \
+    __attribute__((format(gnu_printf, formatIndex, firstArgument)))
+#elif defined(__GNUC__)
 #define QUENDRAL_PRINTF_FORMAT(formatIndex, firstArgument)                                         \
     __attribute__((format(printf, formatIndex, firstArgument)))
 #else

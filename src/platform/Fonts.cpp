@@ -37,7 +37,10 @@ void InstallFontSubstitutes()
     // is a Ming (Song) face with Simplified Chinese glyph forms whose Latin
     // letters and digits are exactly that wide; the Noto faces are
     // proportional and stand in only where it is missing.
+    // Windows has 宋体 itself; where it is missing (Wine), WenQuanYi Zen Hei
+    // Mono keeps the half-width Latin letters and digits.
     QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("AR PL UMing CN"),
+                                                        QStringLiteral("WenQuanYi Zen Hei Mono"),
                                                         QStringLiteral("Noto Serif CJK SC"),
                                                         QStringLiteral("Noto Sans CJK SC")});
     // The Noto CJK faces draw a Kangxi radical (U+2F00 一) and its ideograph
@@ -50,8 +53,13 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+#ifdef Q_OS_WIN
+    // The dialogs keep the face Windows gives them (微软雅黑 on a Chinese
+    // Windows), which has every Chinese glyph.
+#else
     QFont font(QStringLiteral("Noto Sans CJK SC"), 9);
     QApplication::setFont(font);
+#endif
 }
 
 } // namespace quendral

@@ -130,8 +130,12 @@ void Complain(const QString& file, std::string_view message)
 
 int main(int argc, char** argv)
 {
+#ifndef Q_OS_WIN
     // A batch run needs no display: draw offscreen whatever the session has.
+    // Windows always has its desktop, and there only the Windows platform
+    // finds the installed fonts; it opens no window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     InstallFontSubstitutes();

@@ -3,8 +3,9 @@
 # formatting; the normal build with warnings as errors and every test;
 # everything again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # windows included; each libFuzzer target for a
-# while from its seed corpus; the core and its tests built for Windows and run
-# under Wine; the Debian package built and checked. The time of each stage is
+# while from its seed corpus; the whole program and its tests built for
+# Windows and run under Wine, with its installer made and proved there; the
+# Debian package built and checked. The time of each stage is
 # printed at the end.
 #   ./test.sh [STAGE...]     (default: all stages, in this order)
 set -euo pipefail
@@ -42,7 +43,7 @@ fuzz() {
 }
 
 windows() {
-    scripts/windows-core-tests.sh build-windows
+    scripts/windows.sh build-windows
 }
 
 package() {

@@ -15,8 +15,8 @@ packages=(
     locales
     # The libFuzzer targets, and symbols in the sanitizers' reports.
     clang libclang-rt-14-dev llvm
-    # The core built for Windows and run under Wine.
-    g++-mingw-w64-x86-64-posix wine64 wine
+    # The program built for Windows, run under Wine, and its installer.
+    g++-mingw-w64-x86-64-posix wine64 wine nsis
     # The Debian package: dependencies, checks, and the installed program's run.
     dpkg-dev lintian file strace poppler-utils shared-mime-info desktop-file-utils appstream
 )

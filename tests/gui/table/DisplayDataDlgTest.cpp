@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +54,11 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(".config")));
         QVERIFY(QDir(m_home.path()).mkdir("Documents"));
+#ifndef Q_OS_WIN
+        // Windows takes the documents folder from the shell, not from HOME.
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                 m_home.filePath("Documents"));
+#endif
     }
 
     void columns_data()
@@ -217,11 +224,16 @@ private slots:
         QFETCH(QString, writtenName);
         QFETCH(QString, linkTarget);
         QFETCH(bool, succeeds);
+#ifdef Q_OS_WIN
+        if (!linkTarget.isEmpty())
+            QSKIP("Windows has no device that is always full to link a file to");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         if (!linkTarget.isEmpty())
             QVERIFY(QFile::link(linkTarget, dir.filePath(chosenName)));
-        const QString path = dir.filePath(writtenName);
+        // Messages and the file's own header name it with the platform's separators.
+        const QString path = QDir::toNativeSeparators(dir.filePath(writtenName));
         RecordingServices services;
         services.savePaths.push_back(dir.filePath(chosenName));
         const ExperimentRecord record = Record(false);
@@ -236,7 +248,7 @@ private slots:
         if (succeeds) {
             QCOMPARE(message.text, "数据已成功被保存在" + path + "文件中!");
             QCOMPARE(message.caption, QStringLiteral("提示"));
-            QFile file(path);
+            QFile file(dir.filePath(writtenName));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const std::string expected =
                 FormatRawDataFile(record, GbkText::FromUtf8(path.toStdString()));
@@ -265,7 +277,9 @@ private slots:
         dialog->Save();
         dialog->Save();
         const QString name = QStringLiteral("牛顿第二定律实验_2024_05_10.csv");
-        const QString documents = m_home.filePath("Documents");
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QFileInfo(documents).isDir());
         QCOMPARE(services.saveRequests,
                  (QStringList{"FILE(*.csv)|csv|" + documents + '/' + name,
                               "FILE(*.csv)|csv|" + documents + '/' + name,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,11 +43,20 @@ private slots:
 
     void folderIsDocumentsThenTheLastSavedTo()
     {
+#ifdef Q_OS_WIN
+        // The documents folder is the shell's known folder, which HOME does
+        // not move and a test cannot take away.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QFileInfo(documents).isDir());
+#else
         // No documents folder: the home folder, never the working directory.
         QCOMPARE(SaveFolder(), m_home.path());
         QVERIFY(QDir(m_home.path()).mkdir("Documents"));
-        QCOMPARE(SaveFolder(), m_home.filePath("Documents"));
-        QCOMPARE(SaveStartPath("a.csv"), m_home.filePath("Documents/a.csv"));
+        const QString documents = m_home.filePath("Documents");
+#endif
+        QCOMPARE(SaveFolder(), documents);
+        QCOMPARE(SaveStartPath("a.csv"), documents + QStringLiteral("/a.csv"));
 
         {
             QTemporaryDir other;
@@ -55,11 +65,15 @@ private slots:
             QCOMPARE(SaveFolder(), other.path());
         }
         // The remembered folder is gone.
-        QCOMPARE(SaveFolder(), m_home.filePath("Documents"));
+        QCOMPARE(SaveFolder(), documents);
     }
 
     void dialogStartsAtThePathAndAddsTheSuffix()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The save dialog here is the system's own window: it has none of Qt's widgets "
+              "for a test to fill in, and exec() blocks until a person answers it");
+#endif
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QString folder;

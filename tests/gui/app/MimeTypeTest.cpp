@@ -29,6 +29,14 @@ class MimeTypeTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no shared-mime-info database: there the installer's registry "
+              "entries associate data files with the program");
+#endif
+    }
+
     void storedDataFilesAreRecognisedByContent_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -34,9 +34,16 @@ void ShowFailure(Services& services, LoadStatus status, const QString& detail,
                                  : Services::MessageIcon::Warning);
 }
 
+// A path as messages show it: with the platform's separators, whichever way
+// it came (a dropped file's URL and a typed path use '/' on Windows too).
+std::filesystem::path Shown(const std::filesystem::path& path)
+{
+    return std::filesystem::path(path).make_preferred();
+}
+
 QString PathText(const std::filesystem::path& path)
 {
-    return QString::fromStdString(PathToUtf8(path));
+    return QString::fromStdString(PathToUtf8(Shown(path)));
 }
 
 void ShowNoSamples(Services& services, const QString& detail, QWidget* messageOwner)
@@ -140,7 +147,8 @@ LoadFileWithMessages(Services& services, const std::filesystem::path& path,
     case OpenStatus::Unreadable:
     case OpenStatus::NotAFile:
     case OpenStatus::TooLarge:
-        services.ShowMessage(messageOwner, QString::fromStdString(FileReadText(opened.read, path)),
+        services.ShowMessage(messageOwner,
+                             QString::fromStdString(FileReadText(opened.read, Shown(path))),
                              kMissingCaption, Services::MessageIcon::Information);
         break;
     }

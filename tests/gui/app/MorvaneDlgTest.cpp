@@ -12,6 +12,7 @@
 #include "colour/SetTwoColorDlg.h"
 #include "data/ImportOptionsDlg.h"
 #include "data/SelectDataDlg.h"
+#include "files/FilePath.h"
 #include "platform/Fonts.h"
 #include "platform/QtConversions.h"
 #include "report/ReportContent.h"
@@ -195,9 +196,11 @@ private slots:
             {QPoint(5, 300), Qt::ArrowCursor},     {QPoint(300, 316), Qt::SizeVerCursor},
             {QPoint(400, 640), Qt::ArrowCursor},
         };
+        // A move without buttons puts the system's pointer there; on Windows
+        // the window hears of it a little later.
         for (const auto& [point, shape] : moves) {
             QTest::mouseMove(window.get(), point);
-            QCOMPARE(window->cursor().shape(), shape);
+            QTRY_COMPARE(window->cursor().shape(), shape);
         }
     }
 
@@ -450,7 +453,8 @@ private slots:
         QTest::keyClick(window->distancePane(), Qt::Key_F6);
         QCOMPARE(m_services.messages.size(), size_t(1));
         QCOMPARE(m_services.messages[0].text,
-                 QStringLiteral("帮助文件") + m_fixture.FilePath(QStringLiteral("Kestrune.html")) +
+                 QStringLiteral("帮助文件") +
+                     QDir::toNativeSeparators(m_fixture.FilePath(QStringLiteral("Kestrune.html"))) +
                      QStringLiteral("不存在！"));
         QCOMPARE(m_services.messages[0].caption, QStringLiteral("提示"));
         QCOMPARE(window->findChildren<HelpWindow*>().size(), 0);
@@ -1139,14 +1143,16 @@ private:
             return;
         }
         QCOMPARE(m_services.messages.size(), size_t(1));
+        // Shown with the platform's separators, however the path was given.
+        const QString shown = QDir::toNativeSeparators(QString::fromStdString(PathToUtf8(path)));
         if (text.contains(QStringLiteral("%1"))) {
-            QCOMPARE(m_services.messages[0].text, text.arg(QString::fromStdString(path.string())));
+            QCOMPARE(m_services.messages[0].text, text.arg(shown));
             return;
         }
         const QStringList lines = m_services.messages[0].text.split(QLatin1Char('\n'));
         QVERIFY(lines.size() >= 2);
         QCOMPARE(lines[0], text);
-        QCOMPARE(lines[1], QString::fromStdString(path.string()));
+        QCOMPARE(lines[1], shown);
     }
 
     // A help document with a picture beside it and an internal link.

@@ -89,6 +89,22 @@ case $check in
     *) echo "error: the startup check loaded nothing" >&2; exit 1 ;;
 esac
 
+# The user's own recordings, in %LOCALAPPDATA%\Quendral, come first (the
+# slot shown at start is drawn by lot, so every slot has one there); the
+# profile is %APPDATA%\Quendral\quendral.ini.
+user=$(dirname "$(dirname "$installed")")
+mkdir -p "$user/Quendral"
+cp "$installed"/VelocityData*.txt "$user/Quendral/"
+own=$(wine "$installed/quendral.exe" --startup-check | tr -d '\r')
+echo "with the user's own recordings: $own"
+case $own in
+    *'AppData\Local\Quendral\'*) ;;
+    *) echo "error: the user's recording in %LOCALAPPDATA%\\Quendral was not loaded" >&2; exit 1 ;;
+esac
+rm -r "$user/Quendral"
+[ -f "$(dirname "$user")/Roaming/Quendral/quendral.ini" ] ||
+    { echo "error: no profile in %APPDATA%\\Quendral" >&2; exit 1; }
+
 echo "--- the report command, in a folder with a Chinese name"
 folder="$WINEPREFIX/drive_c/用户/张三/实验"
 mkdir -p "$folder"

@@ -65,6 +65,8 @@ if [ -n "$qt_prefix" ]; then
 else
     configure=(-DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQUENDRAL_GUI=OFF)
 fi
+# The prefix is made before the build, which runs the data-file generator in it.
+wine_start
 cmake -S . -B "$build/quendral" -G Ninja "${configure[@]}" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDRAL_BENCH=OFF -DQUENDRAL_WERROR=ON \
     -DGTest_DIR="$gtest/install/lib/cmake/GTest"
@@ -72,7 +74,6 @@ cmake --build "$build/quendral" -j "$jobs"
 
 # The window tests need a display for the Windows platform plugin, the one
 # that finds Wine's fonts; the console tests run the same way.
-wine_start
 status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \
     ctest --test-dir "$build/quendral" --output-on-failure --timeout 600 -j "$jobs" || status=$?

@@ -3,6 +3,7 @@
 #include "FilePaths.h"
 #include "data/DataFile.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace quendral {
@@ -12,7 +13,8 @@ std::vector<std::filesystem::path> DataDirectories()
     std::vector<std::filesystem::path> dirs;
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!userData.isEmpty())
-        dirs.push_back(ToFileSystemPath(userData) / "Quendral");
+        // Native separators: the path is shown in messages as it stands.
+        dirs.push_back(ToFileSystemPath(QDir::toNativeSeparators(userData)) / "Quendral");
     const std::filesystem::path programDir = std::filesystem::path(GetProgramDir()).parent_path();
     dirs.push_back(programDir);
     dirs.push_back((programDir / ".." / "share" / "quendral").lexically_normal());

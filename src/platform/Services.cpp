@@ -51,16 +51,21 @@ std::optional<QColor> QtServices::PickColour(QWidget* owner, const QColor& initi
     return colour;
 }
 
-bool QtServices::RunPrintDialog(QWidget* owner, QPrinter& printer)
+void OfferAllPagesOnly(QPrintDialog& dialog, QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, owner);
     // The report is a single page: there are no page numbers or selection to
-    // choose. Printing to a file stays, as on this platform it is the PDF
-    // printer a machine without a print queue still has.
+    // choose. Printing to a file stays, as on Linux it is the PDF printer a
+    // machine without a print queue still has.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     printer.setPrintRange(QPrinter::AllPages);
+}
+
+bool QtServices::RunPrintDialog(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    OfferAllPagesOnly(dialog, printer);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -51,6 +52,11 @@ public:
     /// Opens a document or web address with the desktop's default handler.
     virtual bool OpenDocument(const QUrl& url) = 0;
 };
+
+/// Sets `dialog`, about to run for `printer`, to print all pages with no
+/// page numbers, selection or current page to choose; RunPrintDialog() of
+/// the real services runs the dialog so set.
+void OfferAllPagesOnly(QPrintDialog& dialog, QPrinter& printer);
 
 /// The real services: Qt's standard dialogs and QDesktopServices.
 class QtServices final : public Services {

@@ -90,6 +90,35 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+#ifdef Q_OS_WIN
+// The document title as the file stores it in its information dictionary:
+// poppler's pdfinfo is no Windows program. A title is a literal string of
+// UTF-16BE after its byte-order mark, with '(', ')' and '\\' escaped.
+QString PdfTitle(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    const QByteArray key("/Title (");
+    qsizetype at = bytes.indexOf(key);
+    if (at < 0)
+        return QString();
+    QByteArray raw;
+    for (at += key.size(); at < bytes.size() && bytes[at] != ')'; ++at) {
+        if (bytes[at] == '\\' && ++at == bytes.size())
+            break;
+        raw += bytes[at];
+    }
+    if (!raw.startsWith("\xfe\xff") || raw.size() % 2 != 0)
+        return QString::fromLatin1(raw);
+    QString title;
+    for (qsizetype i = 2; i < raw.size(); i += 2)
+        title += QChar(static_cast<char16_t>(static_cast<uchar>(raw[i]) << 8 |
+                                             static_cast<uchar>(raw[i + 1])));
+    return title;
+}
+#else
 // The document title a reader shows (pdfinfo, from poppler-utils).
 QString PdfTitle(const QString& path)
 {
@@ -103,6 +132,7 @@ QString PdfTitle(const QString& path)
             return line.mid(6).trimmed();
     return QString();
 }
+#endif
 
 ExperimentRecord FallRecord(int count)
 {
@@ -423,6 +453,12 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("报告.pdf")});
         QCOMPARE(testing::PdfPageCount(saved), 1);
         QCOMPARE(PdfTitle(saved), QStringLiteral("报告.pdf"));
+        // The next save starts in this folder.
+        QCOMPARE(SaveFolder(), QFileInfo(saved).absolutePath());
+#ifdef Q_OS_WIN
+        QSKIP("Reading the text back needs poppler's pdftotext, which a Windows program "
+              "cannot start");
+#endif
         // Every character as the record has it: no Kangxi radical (U+2F00 一
         // for U+4E00 一) from a font that draws both with one glyph.
         const QString text = PdfText(saved);
@@ -432,8 +468,6 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("王老师")));
         for (const QChar c : text)
             QVERIFY2(c.unicode() < 0x2E80 || c.unicode() > 0x2FDF, qPrintable(text));
-        // The next save starts in this folder.
-        QCOMPARE(SaveFolder(), QFileInfo(saved).absolutePath());
     }
 
     void exportPdfCancelledWritesNothing()
@@ -540,12 +574,21 @@ private slots:
 
     void printDialogOffersAllPagesOnly()
     {
-        QtServices services;
         QPrinter printer;
         // A range chosen for some earlier job is not carried into the report's.
         printer.setPrintRange(QPrinter::PageRange);
         QAbstractPrintDialog::PrintDialogOptions options;
         QAbstractPrintDialog::PrintRange range = QAbstractPrintDialog::PageRange;
+#ifdef Q_OS_WIN
+        // Here exec() runs the system's own print dialog, no Qt widget a test
+        // can reach (and none at all on a machine without a printer): the
+        // dialog is checked as RunPrintDialog sets it up before it runs.
+        QPrintDialog dialog(&printer);
+        OfferAllPagesOnly(dialog, printer);
+        options = dialog.options();
+        range = dialog.printRange();
+#else
+        QtServices services;
         bool seen = false;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()));
@@ -557,6 +600,7 @@ private slots:
         });
         QVERIFY(!services.RunPrintDialog(nullptr, printer));
         QVERIFY(seen);
+#endif
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));

@@ -30,8 +30,10 @@ Run RunCommand(const QStringList& arguments)
     process.start(QStringLiteral(QUENDRAL_REPORT_COMMAND), arguments);
     if (!process.waitForFinished(120000))
         return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+    // Standard error is a text stream: on Windows its lines end in "\r\n".
+    QString errors = QString::fromUtf8(process.readAllStandardError());
+    errors.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, errors};
 }
 
 QStringList CsvLines(const QString& path)
@@ -186,6 +188,9 @@ private slots:
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir(dir.path()).mkdir(kind));
         } else if (kind == QLatin1String("pipe")) {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no named pipe that lives in a folder as a file does");
+#endif
             QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {input}), 0);
         } else if (kind == QLatin1String("large")) {
             QFile file(input);

@@ -47,3 +47,13 @@ if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
     fi
     $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
+# Wine takes its ANSI code page from the locale: zh_CN gives 936, as a
+# Chinese Windows has.
+if ! locale -a 2>/dev/null | grep -qx 'zh_CN.utf8'; then
+    echo "Generating the zh_CN.UTF-8 locale"
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi

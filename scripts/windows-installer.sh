@@ -12,6 +12,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=$(realpath "$1")
 source scripts/windows-env.sh "$build/wine-install"
+# As on the schools' computers: a Chinese Windows, whose ANSI code page is 936.
+export LC_ALL=zh_CN.UTF-8
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/quendral/CMakeCache.txt")
 stage=$build/stage
@@ -111,7 +113,10 @@ mkdir -p "$folder"
 cp "$installed/VelocityData00.txt" "$folder/自由落体.txt"
 cp "$installed/VelocityData09.txt" "$folder/单摆.txt"
 (cd "$folder" && wine "$installed/quendral-report.exe" -o 'C:\用户\张三\实验\报告.pdf' \
-    --summary 'C:\用户\张三\实验\结果.csv' 'C:\用户\张三\实验\自由落体.txt' '单摆.txt')
+    --summary 'C:\用户\张三\实验\结果.csv' 'C:\用户\张三\实验\自由落体.txt' '单摆.txt') \
+    2>&1 | tee "$lists/report.log"
+grep -q '^\[1/2\] 自由落体.txt' "$lists/report.log" ||
+    { echo "error: the report command's console output is not UTF-8 text" >&2; exit 1; }
 pages=$(pdfinfo "$folder/报告.pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" = 2 ] || { echo "error: the report has $pages pages, not 2" >&2; exit 1; }
 iconv -f GBK -t UTF-8 "$folder/结果.csv" >"$lists/summary.csv" ||
@@ -120,7 +125,8 @@ echo "report: $pages pages; summary:"
 sed 's/^/    /' "$lists/summary.csv"
 # Every text of the report is drawn with a font: none falls back to boxes.
 pdffonts "$folder/报告.pdf" | tail -n +3 | sed 's/^/    /'
-pdftotext "$folder/报告.pdf" - | grep -q '实验报告\|实 验 报 告\|报告' ||
+pdftotext "$folder/报告.pdf" "$lists/report.txt"
+grep -q '实验报告' "$lists/report.txt" ||
     { echo "error: the report's text is not Chinese" >&2; exit 1; }
 
 echo "--- uninstalling silently"

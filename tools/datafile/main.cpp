@@ -68,7 +68,7 @@ int Import(const std::vector<std::string>& args)
     }
     const ImportCommand& command = std::get<ImportCommand>(parsed);
     const ImportOutcome outcome = ImportCsvFile(command.input, command.options, command.output);
-    const std::string input = command.input.string();
+    const std::string input = quendral::PathToUtf8(command.input);
     if (outcome.result == ConversionResult::Refused) {
         std::fprintf(stderr, "%s 无法导入: %s\n", input.c_str(),
                      quendral::RefusalText(outcome.refusal).c_str());
@@ -80,7 +80,7 @@ int Import(const std::vector<std::string>& args)
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
     return ReportFailure(outcome.result, outcome.read, input.c_str(),
-                         command.output.string().c_str());
+                         quendral::PathToUtf8(command.output).c_str());
 }
 
 } // namespace
@@ -89,6 +89,7 @@ int main(int argc, char** argv)
 {
     using quendral::datafile::Conversion;
 
+    quendral::UseUtf8Console();
     const std::vector<std::string> arguments = quendral::Utf8Arguments(argc, argv);
     if (!arguments.empty() && arguments[0] == "import")
         return Import(std::vector<std::string>(arguments.begin() + 1, arguments.end()));

@@ -122,7 +122,7 @@ std::optional<Arguments> ParseArguments(const QStringList& arguments)
 
 void Complain(const QString& file, std::string_view message)
 {
-    std::fprintf(stderr, "%s: %.*s\n", qPrintable(file), static_cast<int>(message.size()),
+    std::fprintf(stderr, "%s: %.*s\n", file.toUtf8().constData(), static_cast<int>(message.size()),
                  message.data());
 }
 
@@ -137,6 +137,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     QApplication app(argc, argv);
+    UseUtf8Console();
     std::setlocale(LC_NUMERIC, "C");
     InstallFontSubstitutes();
 
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
         const QString& file = arguments->files[i];
         const QString name = QFileInfo(file).fileName();
         std::fprintf(stderr, "[%lld/%lld] %s\n", static_cast<long long>(i + 1),
-                     static_cast<long long>(total), qPrintable(name));
+                     static_cast<long long>(total), name.toUtf8().constData());
 
         const OpenResult loaded = OpenExperimentFile(
             ToFileSystemPath(file), {}, [&](const PlainTableFile&) { return arguments->options; });
@@ -190,7 +191,7 @@ int main(int argc, char** argv)
         return kNoneMade;
     }
     if (!writer.Finish()) {
-        std::fprintf(stderr, "写文件%s失败！\n", qPrintable(arguments->pdf));
+        std::fprintf(stderr, "写文件%s失败！\n", arguments->pdf.toUtf8().constData());
         return kNoneMade;
     }
     const QByteArray& bytes = pdf.data();
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
                            [&](const ByteSink& sink) { return sink(summary); }});
     if (const std::optional<size_t> failed = SaveFilesWhole(outputs)) {
         const QString& path = *failed == 0 ? arguments->pdf : arguments->summary;
-        std::fprintf(stderr, "写文件%s失败！\n", qPrintable(path));
+        std::fprintf(stderr, "写文件%s失败！\n", path.toUtf8().constData());
         return kNoneMade;
     }
     return skipped > 0 || incomplete > 0 ? kSomeSkipped : kAllMade;

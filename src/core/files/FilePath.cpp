@@ -39,4 +39,13 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv)
     return arguments;
 }
 
+void UseUtf8Console()
+{
+#ifdef _WIN32
+    // The messages are UTF-8 text; a console left on the ANSI code page
+    // (936 on a Chinese Windows) would show them garbled.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
 } // namespace quendral

@@ -23,4 +23,8 @@ std::string PathToUtf8(const std::filesystem::path& path);
 /// the ANSI code page.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
+/// Makes a console program's output UTF-8 text, as every message and file
+/// name it prints is: on Windows the console is switched to UTF-8.
+void UseUtf8Console();
+
 } // namespace quendral

@@ -40,7 +40,8 @@ int RunStartupCheck(const std::filesystem::path& startupFile)
     window.exec();
     if (window.Record().sampleCount < 1)
         return 1;
-    std::printf("%s\n", window.loadedPath().string().c_str());
+    UseUtf8Console();
+    std::printf("%s\n", PathToUtf8(window.loadedPath()).c_str());
     return 0;
 }
 

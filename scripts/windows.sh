@@ -76,7 +76,7 @@ cmake --build "$build/quendral" -j "$jobs"
 # that finds Wine's fonts; the console tests run the same way.
 status=0
 xvfb-run -a -s "-screen 0 1600x1000x24" \
-    ctest --test-dir "$build/quendral" --output-on-failure --timeout 600 -j "$jobs" || status=$?
+    ctest --test-dir "$build/quendral" --output-on-failure --timeout 900 || status=$?
 scripts/windows-test-summary.sh "$build/quendral/Testing/Temporary/LastTest.log"
 wine_stop
 [ "$status" -eq 0 ] || exit "$status"

@@ -37,12 +37,18 @@ void InstallFontSubstitutes()
     // is a Ming (Song) face with Simplified Chinese glyph forms whose Latin
     // letters and digits are exactly that wide; the Noto faces are
     // proportional and stand in only where it is missing.
-    // Windows has 宋体 itself; where it is missing (Wine), WenQuanYi Zen Hei
-    // Mono keeps the half-width Latin letters and digits.
+    // Windows has 宋体 itself. Where it is missing there (Wine), WenQuanYi Zen
+    // Hei Mono keeps the half-width Latin letters and digits as Windows draws
+    // text, with each advance rounded to whole pixels; UMing does not.
+#ifdef Q_OS_WIN
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("WenQuanYi Zen Hei Mono"),
+                                                        QStringLiteral("AR PL UMing CN"),
+                                                        QStringLiteral("Noto Sans CJK SC")});
+#else
     QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("AR PL UMing CN"),
-                                                        QStringLiteral("WenQuanYi Zen Hei Mono"),
                                                         QStringLiteral("Noto Serif CJK SC"),
                                                         QStringLiteral("Noto Sans CJK SC")});
+#endif
     // The Noto CJK faces draw a Kangxi radical (U+2F00 一) and its ideograph
     // (U+4E00 一) with one glyph, and a PDF maps a glyph back to the lowest
     // code point that uses it: text copied from a saved report would read

@@ -110,8 +110,8 @@ rm -r "$user/Quendral"
 echo "--- the report command, in a folder with a Chinese name"
 folder="$WINEPREFIX/drive_c/用户/张三/实验"
 mkdir -p "$folder"
-cp "$installed/VelocityData00.txt" "$folder/自由落体.txt"
-cp "$installed/VelocityData09.txt" "$folder/单摆.txt"
+cp "$installed/VelocityData09.txt" "$folder/自由落体.txt"
+cp "$installed/VelocityData05.txt" "$folder/单摆.txt"
 (cd "$folder" && wine "$installed/quendral-report.exe" -o 'C:\用户\张三\实验\报告.pdf' \
     --summary 'C:\用户\张三\实验\结果.csv' 'C:\用户\张三\实验\自由落体.txt' '单摆.txt') \
     2>&1 | tee "$lists/report.log"

@@ -7,7 +7,7 @@ log=$1
 awk '
     /: Skipped$/ { reason = 1; next }
     reason == 1 { why = $0; reason = 0; next }
-    /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)/ { print "    " $3 ": " why; count++; next }
+    /^\[  SKIPPED \] [^ ]+ \([0-9]+ ms\)/ { print "    " $4 ": " why; count++; next }
     /^SKIP   : / { sub(/^SKIP   : /, ""); print "    " $0; count++ }
     END { printf "skipped under Wine: %d test case(s)\n", count }
 ' "$log" | tr -d '\r'

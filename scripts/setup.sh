@@ -38,22 +38,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The number tests switch to a locale that writes a decimal comma.
-if ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
-    echo "Generating the de_DE.UTF-8 locale"
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
-# Wine takes its ANSI code page from the locale: zh_CN gives 936, as a
+# The number tests switch to a locale that writes a decimal comma (de_DE);
+# Wine takes its ANSI code page from the locale, and zh_CN gives 936, as a
 # Chinese Windows has.
-if ! locale -a 2>/dev/null | grep -qx 'zh_CN.utf8'; then
-    echo "Generating the zh_CN.UTF-8 locale"
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    $sudo localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
 fi
+for name in de_DE zh_CN; do
+    if ! locale -a 2>/dev/null | grep -qx "$name.utf8"; then
+        echo "Generating the $name.UTF-8 locale"
+        $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    fi
+done

@@ -59,10 +59,9 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-#ifdef Q_OS_WIN
-    // The dialogs keep the face Windows gives them (微软雅黑 on a Chinese
-    // Windows), which has every Chinese glyph.
-#else
+#ifndef Q_OS_WIN
+    // On Windows the dialogs keep the face the system gives them (微软雅黑 on
+    // a Chinese Windows), which has every Chinese glyph.
     QFont font(QStringLiteral("Noto Sans CJK SC"), 9);
     QApplication::setFont(font);
 #endif

@@ -1,5 +1,5 @@
-#include "analysis/Analyses.h"
-#include "data/DataFile.h"
+#include "core/analysis/Analyses.h"
+#include "core/data/DataFile.h"
 
 #include <benchmark/benchmark.h>
 

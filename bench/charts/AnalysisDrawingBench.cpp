@@ -1,9 +1,9 @@
 // Each analysis as F8 runs it on a 1,000,000-sample record: its computation
 // and its drawing over the three panes' canvases through the Qt surface.
-#include "charts/AnalysisRun.h"
-#include "charts/ChartGeometry.h"
-#include "charts/PanePaint.h"
-#include "data/ExperimentKind.h"
+#include "core/charts/AnalysisRun.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/PanePaint.h"
+#include "core/data/ExperimentKind.h"
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
 

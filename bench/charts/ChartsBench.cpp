@@ -8,12 +8,12 @@
 // with the range over them) should stay within 1.2 × the full redraw, and
 // moving the cursor (the panes shown again with the line and the readouts)
 // within 0.1 × it.
-#include "charts/AnalysisRun.h"
-#include "charts/ChartGeometry.h"
-#include "charts/ExploreOverlay.h"
-#include "charts/PaneCanvas.h"
-#include "charts/PanePaint.h"
-#include "data/ExperimentKind.h"
+#include "core/charts/AnalysisRun.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ExploreOverlay.h"
+#include "core/charts/PanePaint.h"
+#include "core/data/ExperimentKind.h"
+#include "gui/charts/PaneCanvas.h"
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
 

@@ -8,7 +8,7 @@
 // measurement.
 #include "StoredBenchFile.h"
 
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
 
 #include <benchmark/benchmark.h>
 

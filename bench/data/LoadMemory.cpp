@@ -6,7 +6,7 @@
 #include "PeakGrowth.h"
 #include "StoredBenchFile.h"
 
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/DataFile.h"
-#include "data/GbkText.h"
+#include "core/data/DataFile.h"
+#include "core/data/GbkText.h"
 
 #include <cstdio>
 #include <filesystem>

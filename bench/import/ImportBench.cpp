@@ -3,11 +3,11 @@
 // the data-file text and its load, against the load of the stored file.
 #include "BenchTable.h"
 
-#include "data/DataFile.h"
-#include "data/ExperimentLoad.h"
-#include "import/CsvImport.h"
-#include "import/CsvLoad.h"
-#include "table/RawDataExport.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/import/CsvImport.h"
+#include "core/import/CsvLoad.h"
+#include "core/table/RawDataExport.h"
 
 #include <benchmark/benchmark.h>
 

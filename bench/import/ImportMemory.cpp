@@ -8,7 +8,7 @@
 #include "BenchTable.h"
 #include "PeakGrowth.h"
 
-#include "import/CsvImport.h"
+#include "core/import/CsvImport.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "BenchRecords.h"
 
-#include "report/ReportPage.h"
-#include "report/ResultList.h"
-#include "report/TableCells.h"
+#include "core/report/ReportPage.h"
+#include "core/report/ResultList.h"
+#include "core/report/TableCells.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 #include "BenchRecords.h"
 
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/ResultList.h"
+#include "core/report/TableCells.h"
+#include "gui/report/Preview.h"
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
-#include "report/Preview.h"
-#include "report/ReportTexts.h"
-#include "report/ResultList.h"
-#include "report/TableCells.h"
 
 #include <QApplication>
 #include <QDir>

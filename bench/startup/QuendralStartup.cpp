@@ -1,9 +1,9 @@
 // The program as it starts (its own main() steps), ended once the
 // start-up analysis has been drawn and the window painted with it.
 #include "StartupProbe.h"
-#include "app/MorvaneApp.h"
-#include "app/MorvaneDlg.h"
-#include "charts/ChartPane.h"
+#include "gui/app/MorvaneApp.h"
+#include "gui/app/MorvaneDlg.h"
+#include "gui/charts/ChartPane.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "BenchRecords.h"
 
-#include "data/DataFile.h"
-#include "files/SafeFileWriter.h"
-#include "table/RawDataExport.h"
+#include "core/data/DataFile.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/table/RawDataExport.h"
 
 #include <benchmark/benchmark.h>
 

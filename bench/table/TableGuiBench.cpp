@@ -1,7 +1,7 @@
 #include "BenchRecords.h"
 
+#include "gui/table/DisplayDataDlg.h"
 #include "platform/Services.h"
-#include "table/DisplayDataDlg.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -1,7 +1,7 @@
 #include "DataDirectories.h"
 
 #include "FilePaths.h"
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
 
 #include <QDir>
 #include <QStandardPaths>

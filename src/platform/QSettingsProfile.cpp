@@ -1,6 +1,6 @@
 #include "QSettingsProfile.h"
 
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
 namespace quendral {
 namespace {

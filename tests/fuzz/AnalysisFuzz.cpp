@@ -4,14 +4,14 @@
 // result list and report page on screen and on paper. The
 // sanitizers catch bad indexing and non-finite numbers turned into pixels;
 // libFuzzer's timeout catches drawing loops that never end.
-#include "charts/AnalysisRun.h"
-#include "charts/PanePaint.h"
-#include "charts/RecordingSurface.h"
-#include "data/DataFile.h"
-#include "report/ReportPage.h"
-#include "report/ReportTexts.h"
-#include "report/ResultList.h"
-#include "report/TableCells.h"
+#include "core/charts/AnalysisRun.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/RecordingSurface.h"
+#include "core/data/DataFile.h"
+#include "core/report/ReportPage.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/ResultList.h"
+#include "core/report/TableCells.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the table import and, when it accepts them, the
 // record through the data-file text and the load's acceptance test: an
 // import must never crash, and what it accepts must load.
-#include "data/DataFile.h"
-#include "import/CsvImport.h"
-#include "table/RawDataExport.h"
+#include "core/data/DataFile.h"
+#include "core/import/CsvImport.h"
+#include "core/table/RawDataExport.h"
 
 #include <cstddef>
 #include <cstdint>

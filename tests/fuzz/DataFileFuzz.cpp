@@ -1,6 +1,6 @@
 // Feeds arbitrary stored bytes through the whole load path: unscramble, split
 // into lines, acceptance test, parse and derive.
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
 
 #include <cstddef>
 #include <cstdint>

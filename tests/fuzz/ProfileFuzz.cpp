@@ -2,8 +2,8 @@
 // it by hand) through the settings reader, the window layout at a few sizes
 // and the settings writer. Every pane must stay inside its window, and what
 // is written must read back as it was read.
-#include "app/Settings.h"
-#include "app/WindowLayout.h"
+#include "core/app/Settings.h"
+#include "core/app/WindowLayout.h"
 
 #include <cstddef>
 #include <cstdint>

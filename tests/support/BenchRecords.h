@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ExperimentKind.h"
-#include "data/ExperimentRecord.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <cmath>
 #include <cstddef>

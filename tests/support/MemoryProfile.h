@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Profile.h"
+#include "core/app/Profile.h"
 
 #include <map>
 #include <string>

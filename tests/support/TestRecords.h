@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ExperimentRecord.h"
-#include "data/GbkText.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/GbkText.h"
 
 #include <functional>
 #include <string_view>

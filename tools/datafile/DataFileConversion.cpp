@@ -1,12 +1,12 @@
 #include "DataFileConversion.h"
 
-#include "data/DataFile.h"
-#include "files/FilePath.h"
-#include "files/SafeFileWriter.h"
-#include "files/WholeFile.h"
-#include "open/ImportArguments.h"
-#include "table/LowestOrigin.h"
-#include "table/RawDataExport.h"
+#include "core/data/DataFile.h"
+#include "core/files/FilePath.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/files/WholeFile.h"
+#include "core/open/ImportArguments.h"
+#include "core/table/LowestOrigin.h"
+#include "core/table/RawDataExport.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/WholeFile.h"
-#include "import/CsvImport.h"
+#include "core/files/WholeFile.h"
+#include "core/import/CsvImport.h"
 
 #include <filesystem>
 #include <string>

@@ -7,9 +7,9 @@
 // data file.
 
 #include "DataFileConversion.h"
-#include "files/FilePath.h"
-#include "open/ImportArguments.h"
-#include "open/OpenFile.h"
+#include "core/files/FilePath.h"
+#include "core/open/ImportArguments.h"
+#include "core/open/OpenFile.h"
 
 #include <cstdio>
 #include <string>

@@ -1,10 +1,10 @@
 #include "BundledDataFiles.h"
 
-#include "data/Catalogue.h"
-#include "data/DataFile.h"
-#include "data/ExperimentKind.h"
-#include "files/SafeFileWriter.h"
-#include "table/RawDataExport.h"
+#include "core/data/Catalogue.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentKind.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/table/RawDataExport.h"
 
 namespace quendral::generator {
 namespace {

@@ -4,8 +4,8 @@
 #include "MotionModels.h"
 #include "RigNoise.h"
 
-#include "data/Catalogue.h"
-#include "data/ExperimentKind.h"
+#include "core/data/Catalogue.h"
+#include "core/data/ExperimentKind.h"
 
 #include <array>
 #include <cmath>

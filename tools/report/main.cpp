@@ -11,16 +11,16 @@
 // error. Exit code 0 when every file made a page, 2 when some were skipped or
 // held fewer samples than they declare, 1 when no page could be made (or the
 // output could not be written).
-#include "data/LoadMessages.h"
-#include "files/FilePath.h"
-#include "files/SafeFileWriter.h"
-#include "open/ImportArguments.h"
-#include "open/OpenFile.h"
+#include "core/data/LoadMessages.h"
+#include "core/files/FilePath.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/open/ImportArguments.h"
+#include "core/open/OpenFile.h"
+#include "core/report/ClassSummary.h"
+#include "core/report/ReportContent.h"
 #include "platform/FilePaths.h"
 #include "platform/Fonts.h"
 #include "platform/ReportPdfWriter.h"
-#include "report/ClassSummary.h"
-#include "report/ReportContent.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,12 +1,12 @@
-#include "analysis/Analyses.h"
+#include "core/analysis/Analyses.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/FitQuality.h"
-#include "analysis/FitStatistics.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "data/ExperimentKind.h"
-#include "data/SampleCount.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/FitQuality.h"
+#include "core/analysis/FitStatistics.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/SampleCount.h"
 
 #include <cmath>
 

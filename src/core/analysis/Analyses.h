@@ -1,14 +1,14 @@
 #pragma once
 
-#include "analysis/Collision.h"
-#include "analysis/EnergyCheck.h"
-#include "analysis/FitRange.h"
-#include "analysis/FitResults.h"
-#include "analysis/FittedCurve.h"
-#include "analysis/NewtonCheck.h"
-#include "analysis/RangeOfSeries.h"
-#include "analysis/SineEstimate.h"
-#include "data/ExperimentRecord.h"
+#include "core/analysis/Collision.h"
+#include "core/analysis/EnergyCheck.h"
+#include "core/analysis/FitRange.h"
+#include "core/analysis/FitResults.h"
+#include "core/analysis/FittedCurve.h"
+#include "core/analysis/NewtonCheck.h"
+#include "core/analysis/RangeOfSeries.h"
+#include "core/analysis/SineEstimate.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "analysis/Calculus.h"
+#include "core/analysis/Calculus.h"
 
-#include "analysis/LeastSquares.h"
+#include "core/analysis/LeastSquares.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/FitRange.h"
-#include "analysis/FitResults.h"
+#include "core/analysis/FitRange.h"
+#include "core/analysis/FitResults.h"
 
 namespace quendral {
 

@@ -1,9 +1,9 @@
-#include "analysis/Collision.h"
+#include "core/analysis/Collision.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "data/SampleCount.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/data/SampleCount.h"
 
 #include <cmath>
 #include <limits>

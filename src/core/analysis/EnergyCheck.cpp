@@ -1,8 +1,8 @@
-#include "analysis/EnergyCheck.h"
+#include "core/analysis/EnergyCheck.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/LeastSquares.h"
-#include "data/Kinematics.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/data/Kinematics.h"
 
 #include <cmath>
 

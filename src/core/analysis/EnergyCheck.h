@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/FitResults.h"
+#include "core/analysis/FitResults.h"
 
 #include <string_view>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "analysis/FitQuality.h"
+#include "core/analysis/FitQuality.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/Collision.h"
-#include "analysis/FitStatistics.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "analysis/SineEstimate.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/Collision.h"
+#include "core/analysis/FitStatistics.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/analysis/SineEstimate.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "analysis/FitStatistics.h"
+#include "core/analysis/FitStatistics.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/LeastSquares.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/LeastSquares.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "analysis/FitTexts.h"
+#include "core/analysis/FitTexts.h"
 
-#include "analysis/AnalysisConstants.h"
+#include "core/analysis/AnalysisConstants.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "analysis/SineEstimate.h"
+#include "core/analysis/FitResults.h"
+#include "core/analysis/SineEstimate.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "analysis/FittedCurve.h"
+#include "core/analysis/FittedCurve.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/LeastSquares.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/LeastSquares.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "data/Kinematics.h"
+#include "core/analysis/FitResults.h"
+#include "core/data/Kinematics.h"
 
 namespace quendral {
 

@@ -1,6 +1,6 @@
-#include "analysis/LeastSquares.h"
+#include "core/analysis/LeastSquares.h"
 
-#include "data/SampleCount.h"
+#include "core/data/SampleCount.h"
 
 #include <cmath>
 

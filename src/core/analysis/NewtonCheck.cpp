@@ -1,7 +1,7 @@
-#include "analysis/NewtonCheck.h"
+#include "core/analysis/NewtonCheck.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/FitTexts.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/FitTexts.h"
 
 #include <cmath>
 #include <cstdio>

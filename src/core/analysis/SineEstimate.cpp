@@ -1,7 +1,7 @@
-#include "analysis/SineEstimate.h"
+#include "core/analysis/SineEstimate.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "data/SampleCount.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/data/SampleCount.h"
 
 #include <algorithm>
 #include <cmath>

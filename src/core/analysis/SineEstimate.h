@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "data/ExperimentRecord.h"
+#include "core/analysis/FitResults.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <array>
 #include <vector>

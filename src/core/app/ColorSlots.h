@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/PaneId.h"
-#include "charts/ChartTypes.h"
-#include "data/ValueTypes.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/PaneId.h"
+#include "core/data/ValueTypes.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "SummaryLine.h"
 
-#include "data/DataFile.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
 
 namespace quendral {
 namespace {

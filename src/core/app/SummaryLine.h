@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ExperimentRecord.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <string>
 

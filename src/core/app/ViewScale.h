@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Profile.h"
-#include "data/ValueTypes.h"
+#include "core/data/ValueTypes.h"
 
 namespace quendral {
 

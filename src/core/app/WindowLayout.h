@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PaneId.h"
-#include "data/ValueTypes.h"
+#include "core/charts/PaneId.h"
+#include "core/data/ValueTypes.h"
 
 #include <algorithm>
 #include <array>

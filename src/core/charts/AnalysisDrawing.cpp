@@ -1,12 +1,12 @@
-#include "charts/AnalysisDrawing.h"
+#include "core/charts/AnalysisDrawing.h"
 
-#include "charts/ChartFrame.h"
-#include "charts/ChartGeometry.h"
-#include "charts/ClippedPolyline.h"
-#include "charts/Contrast.h"
-#include "charts/PanePaint.h"
-#include "charts/TimeWindow.h"
-#include "data/Kinematics.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ClippedPolyline.h"
+#include "core/charts/Contrast.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/TimeWindow.h"
+#include "core/data/Kinematics.h"
 
 namespace quendral {
 

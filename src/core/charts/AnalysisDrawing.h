@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/Analyses.h"
-#include "charts/ChartFrame.h"
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
-#include "data/ExperimentRecord.h"
+#include "core/analysis/Analyses.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <string_view>
 #include <vector>

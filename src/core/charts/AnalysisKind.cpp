@@ -1,6 +1,6 @@
-#include "charts/AnalysisKind.h"
+#include "core/charts/AnalysisKind.h"
 
-#include "data/ExperimentKind.h"
+#include "core/data/ExperimentKind.h"
 
 namespace quendral {
 

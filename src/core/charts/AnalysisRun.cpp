@@ -1,8 +1,8 @@
-#include "charts/AnalysisRun.h"
+#include "core/charts/AnalysisRun.h"
 
-#include "analysis/Analyses.h"
-#include "charts/MomentumDrawing.h"
-#include "charts/NewtonDrawing.h"
+#include "core/analysis/Analyses.h"
+#include "core/charts/MomentumDrawing.h"
+#include "core/charts/NewtonDrawing.h"
 
 namespace quendral {
 

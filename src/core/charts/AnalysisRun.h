@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/FitRange.h"
-#include "analysis/FitResults.h"
-#include "charts/AnalysisDrawing.h"
-#include "charts/AnalysisKind.h"
-#include "data/ExperimentRecord.h"
+#include "core/analysis/FitRange.h"
+#include "core/analysis/FitResults.h"
+#include "core/charts/AnalysisDrawing.h"
+#include "core/charts/AnalysisKind.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "charts/AxisLabels.h"
+#include "core/charts/AxisLabels.h"
 
-#include "data/PrintfText.h"
+#include "core/data/PrintfText.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,12 +1,12 @@
-#include "charts/ChartFrame.h"
+#include "core/charts/ChartFrame.h"
 
-#include "charts/AxisLabels.h"
-#include "charts/ChartGeometry.h"
-#include "charts/ClippedPolyline.h"
-#include "charts/ScopedSelection.h"
-#include "charts/TimeWindow.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
+#include "core/charts/AxisLabels.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ClippedPolyline.h"
+#include "core/charts/ScopedSelection.h"
+#include "core/charts/TimeWindow.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
 
 #include <algorithm>
 #include <cmath>

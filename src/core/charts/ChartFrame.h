@@ -1,8 +1,8 @@
 #pragma once
 
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
-#include "data/ExperimentRecord.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <functional>
 #include <optional>

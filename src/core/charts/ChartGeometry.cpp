@@ -1,6 +1,6 @@
-#include "charts/ChartGeometry.h"
+#include "core/charts/ChartGeometry.h"
 
-#include "data/PrintfText.h"
+#include "core/data/PrintfText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/ChartTypes.h"
-#include "data/Kinematics.h"
+#include "core/charts/ChartTypes.h"
+#include "core/data/Kinematics.h"
 
 #include <cmath>
 #include <optional>

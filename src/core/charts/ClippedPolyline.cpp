@@ -1,6 +1,6 @@
-#include "charts/ClippedPolyline.h"
+#include "core/charts/ClippedPolyline.h"
 
-#include "charts/ChartGeometry.h"
+#include "core/charts/ChartGeometry.h"
 
 namespace quendral {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "charts/ChartGeometry.h"
-#include "charts/ChartTypes.h"
-#include "charts/CurvePolyline.h"
-#include "charts/Surface.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/CurvePolyline.h"
+#include "core/charts/Surface.h"
 
 #include <vector>
 

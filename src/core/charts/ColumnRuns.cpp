@@ -1,6 +1,6 @@
-#include "charts/ColumnRuns.h"
+#include "core/charts/ColumnRuns.h"
 
-#include "charts/ChartGeometry.h"
+#include "core/charts/ChartGeometry.h"
 
 namespace quendral {
 

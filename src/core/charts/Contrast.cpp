@@ -1,6 +1,6 @@
-#include "charts/Contrast.h"
+#include "core/charts/Contrast.h"
 
-#include "charts/ChartFrame.h"
+#include "core/charts/ChartFrame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "charts/CurvePolyline.h"
+#include "core/charts/CurvePolyline.h"
 
-#include "charts/ScopedSelection.h"
+#include "core/charts/ScopedSelection.h"
 
 #include <algorithm>
 #include <array>

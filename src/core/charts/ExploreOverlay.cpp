@@ -1,13 +1,13 @@
-#include "charts/ExploreOverlay.h"
+#include "core/charts/ExploreOverlay.h"
 
-#include "analysis/FitTexts.h"
-#include "charts/ChartFrame.h"
-#include "charts/ChartGeometry.h"
-#include "charts/ScopedSelection.h"
-#include "charts/TimeWindow.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
+#include "core/analysis/FitTexts.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ScopedSelection.h"
+#include "core/charts/TimeWindow.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
 
 #include <algorithm>
 #include <cmath>

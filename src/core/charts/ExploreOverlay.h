@@ -1,11 +1,11 @@
 #pragma once
 
-#include "analysis/Calculus.h"
-#include "analysis/FitRange.h"
-#include "app/PaneId.h"
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
-#include "data/ExperimentRecord.h"
+#include "core/analysis/Calculus.h"
+#include "core/analysis/FitRange.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/PaneId.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
-#include "charts/MomentumDrawing.h"
+#include "core/charts/MomentumDrawing.h"
 
-#include "analysis/FitTexts.h"
-#include "charts/ChartFrame.h"
-#include "charts/ChartGeometry.h"
-#include "charts/ClippedPolyline.h"
-#include "charts/Contrast.h"
-#include "charts/PanePaint.h"
-#include "charts/ScopedSelection.h"
+#include "core/analysis/FitTexts.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ClippedPolyline.h"
+#include "core/charts/Contrast.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/ScopedSelection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "charts/NewtonDrawing.h"
+#include "core/charts/NewtonDrawing.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "charts/ChartFrame.h"
-#include "charts/ScopedSelection.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/ScopedSelection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/Analyses.h"
-#include "charts/AnalysisDrawing.h"
+#include "core/analysis/Analyses.h"
+#include "core/charts/AnalysisDrawing.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "charts/PaneMenu.h"
+#include "core/charts/PaneMenu.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/PaneId.h"
-#include "charts/AnalysisKind.h"
-#include "data/ExperimentRecord.h"
+#include "core/charts/AnalysisKind.h"
+#include "core/charts/PaneId.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <span>
 #include <string_view>

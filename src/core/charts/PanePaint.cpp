@@ -1,10 +1,10 @@
-#include "charts/PanePaint.h"
+#include "core/charts/PanePaint.h"
 
-#include "charts/ChartFrame.h"
-#include "charts/ChartGeometry.h"
-#include "charts/Contrast.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/Contrast.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
 
 #include <algorithm>
 

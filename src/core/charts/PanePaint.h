@@ -1,10 +1,10 @@
 #pragma once
 
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
-#include "data/ExperimentRecord.h"
-#include "data/Kinematics.h"
-#include "data/SampleCount.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/Kinematics.h"
+#include "core/data/SampleCount.h"
 
 #include <optional>
 #include <string>

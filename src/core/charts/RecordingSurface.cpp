@@ -1,4 +1,4 @@
-#include "charts/RecordingSurface.h"
+#include "core/charts/RecordingSurface.h"
 
 namespace quendral {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/Surface.h"
+#include "core/charts/Surface.h"
 
 #include <optional>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "charts/TimeWindow.h"
+#include "core/charts/TimeWindow.h"
 
-#include "charts/ChartGeometry.h"
+#include "core/charts/ChartGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "Catalogue.h"
 #include "ExperimentKind.h"
-#include "files/FilePath.h"
-#include "files/SafeFileWriter.h"
+#include "core/files/FilePath.h"
+#include "core/files/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,8 +2,8 @@
 
 #include "ExperimentRecord.h"
 #include "Kinematics.h"
-#include "files/LargeBuffer.h"
-#include "files/WholeFile.h"
+#include "core/files/LargeBuffer.h"
+#include "core/files/WholeFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "data/FixedDecimal.h"
+#include "core/data/FixedDecimal.h"
 
 #include <bit>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "data/PrintfText.h"
+#include "core/data/PrintfText.h"
 
 #include <clocale>
 #include <cstdarg>

@@ -2,7 +2,7 @@
 
 #include "ColumnHeader.h"
 #include "FieldSplitter.h"
-#include "data/PrintfText.h"
+#include "core/data/PrintfText.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,9 +4,9 @@
 #include "InputText.h"
 #include "LineReader.h"
 #include "NumberField.h"
-#include "data/DataFile.h"
-#include "data/Kinematics.h"
-#include "data/PrintfText.h"
+#include "core/data/DataFile.h"
+#include "core/data/Kinematics.h"
+#include "core/data/PrintfText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "ColumnChoice.h"
 #include "ImportRefusal.h"
-#include "data/ExperimentKind.h"
-#include "data/ExperimentRecord.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "CsvLoad.h"
 
 #include "NumberField.h"
-#include "data/DataFile.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
-#include "table/LowestOrigin.h"
-#include "table/RawDataHeader.h"
-#include "table/RawDataText.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+#include "core/table/LowestOrigin.h"
+#include "core/table/RawDataHeader.h"
+#include "core/table/RawDataText.h"
 
 #include <algorithm>
 #include <vector>

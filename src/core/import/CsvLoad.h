@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CsvImport.h"
-#include "data/ExperimentLoad.h"
+#include "core/data/ExperimentLoad.h"
 
 #include <string_view>
 #include <variant>

@@ -1,6 +1,6 @@
 #include "InputText.h"
 
-#include "data/GbkText.h"
+#include "core/data/GbkText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/CsvImport.h"
+#include "core/import/CsvImport.h"
 
 #include <string>
 #include <variant>

@@ -1,10 +1,10 @@
 #include "OpenFile.h"
 
-#include "data/DataFile.h"
-#include "data/LoadMessages.h"
-#include "files/WholeFile.h"
-#include "import/CsvLoad.h"
-#include "import/InputText.h"
+#include "core/data/DataFile.h"
+#include "core/data/LoadMessages.h"
+#include "core/files/WholeFile.h"
+#include "core/import/CsvLoad.h"
+#include "core/import/InputText.h"
 
 #include <utility>
 #include <variant>

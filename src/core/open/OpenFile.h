@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/ExperimentLoad.h"
-#include "files/WholeFile.h"
-#include "import/CsvImport.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/files/WholeFile.h"
+#include "core/import/CsvImport.h"
 
 #include <cstdint>
 #include <filesystem>

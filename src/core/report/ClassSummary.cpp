@@ -1,13 +1,13 @@
-#include "report/ClassSummary.h"
+#include "core/report/ClassSummary.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/Collision.h"
-#include "analysis/NewtonCheck.h"
-#include "analysis/SineEstimate.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
-#include "report/ResultList.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/Collision.h"
+#include "core/analysis/NewtonCheck.h"
+#include "core/analysis/SineEstimate.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
+#include "core/report/ResultList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/ExperimentRecord.h"
-#include "data/GbkText.h"
-#include "report/ReportContent.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/GbkText.h"
+#include "core/report/ReportContent.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
-#include "report/NewtonDiagram.h"
+#include "core/report/NewtonDiagram.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "charts/ScopedSelection.h"
-#include "data/PrintfText.h"
-#include "report/ReportPrimitives.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/charts/ScopedSelection.h"
+#include "core/data/PrintfText.h"
+#include "core/report/ReportPrimitives.h"
 
 #include <cmath>
 

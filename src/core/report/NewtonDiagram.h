@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/Surface.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "report/PreviewGeometry.h"
+#include "core/report/PreviewGeometry.h"
 
 namespace quendral {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/ChartTypes.h"
+#include "core/charts/ChartTypes.h"
 
 namespace quendral {
 

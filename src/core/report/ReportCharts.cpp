@@ -1,9 +1,9 @@
-#include "report/ReportCharts.h"
+#include "core/report/ReportCharts.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/LeastSquares.h"
-#include "report/NewtonDiagram.h"
-#include "report/ReportPrimitives.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/report/NewtonDiagram.h"
+#include "core/report/ReportPrimitives.h"
 
 #include <algorithm>
 #include <cmath>

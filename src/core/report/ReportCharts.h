@@ -1,9 +1,9 @@
 #pragma once
 
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
-#include "data/ExperimentKind.h"
-#include "report/ReportPage.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentKind.h"
+#include "core/report/ReportPage.h"
 
 #include <optional>
 

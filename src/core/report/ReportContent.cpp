@@ -1,6 +1,6 @@
-#include "report/ReportContent.h"
+#include "core/report/ReportContent.h"
 
-#include "report/ResultList.h"
+#include "core/report/ResultList.h"
 
 namespace quendral {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "charts/ChartTypes.h"
-#include "charts/Surface.h"
-#include "data/ExperimentRecord.h"
-#include "report/ReportPage.h"
-#include "report/ReportTexts.h"
-#include "report/TableCells.h"
+#include "core/analysis/FitResults.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/report/ReportPage.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TableCells.h"
 
 namespace quendral {
 

@@ -1,9 +1,9 @@
-#include "report/ReportPage.h"
+#include "core/report/ReportPage.h"
 
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
-#include "report/ReportCharts.h"
-#include "report/ReportPrimitives.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
+#include "core/report/ReportCharts.h"
+#include "core/report/ReportPrimitives.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "analysis/FitRange.h"
-#include "analysis/FitResults.h"
-#include "charts/ChartTypes.h"
-#include "charts/PanePaint.h"
-#include "charts/Surface.h"
-#include "data/ExperimentKind.h"
-#include "data/ExperimentRecord.h"
-#include "report/ReportTexts.h"
-#include "report/TableCells.h"
+#include "core/analysis/FitRange.h"
+#include "core/analysis/FitResults.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/Surface.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TableCells.h"
 
 #include <array>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "report/ReportPrimitives.h"
+#include "core/report/ReportPrimitives.h"
 
-#include "charts/AxisLabels.h"
-#include "charts/ChartGeometry.h"
-#include "charts/CurvePolyline.h"
-#include "charts/ScopedSelection.h"
-#include "data/PrintfText.h"
+#include "core/charts/AxisLabels.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/CurvePolyline.h"
+#include "core/charts/ScopedSelection.h"
+#include "core/data/PrintfText.h"
 
 #include <algorithm>
 #include <array>

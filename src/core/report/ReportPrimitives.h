@@ -1,11 +1,11 @@
 #pragma once
 
-#include "analysis/RangeOfSeries.h"
-#include "charts/ChartGeometry.h"
-#include "charts/ChartTypes.h"
-#include "charts/ColumnRuns.h"
-#include "charts/CurvePolyline.h"
-#include "charts/Surface.h"
+#include "core/analysis/RangeOfSeries.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/ColumnRuns.h"
+#include "core/charts/CurvePolyline.h"
+#include "core/charts/Surface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "report/ReportTexts.h"
+#include "core/report/ReportTexts.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/Collision.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "analysis/SineEstimate.h"
-#include "data/DataFile.h"
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/Collision.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/analysis/SineEstimate.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/FitQuality.h"
-#include "analysis/FitRange.h"
-#include "analysis/FitResults.h"
-#include "data/ExperimentRecord.h"
+#include "core/analysis/FitQuality.h"
+#include "core/analysis/FitRange.h"
+#include "core/analysis/FitResults.h"
+#include "core/data/ExperimentRecord.h"
 
 #include <string>
 #include <string_view>

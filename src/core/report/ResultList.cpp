@@ -1,12 +1,12 @@
-#include "report/ResultList.h"
+#include "core/report/ResultList.h"
 
-#include "analysis/AnalysisConstants.h"
-#include "analysis/LeastSquares.h"
-#include "data/ExperimentKind.h"
-#include "data/Kinematics.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
-#include "report/ReportTexts.h"
+#include "core/analysis/AnalysisConstants.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/Kinematics.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
+#include "core/report/ReportTexts.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "report/TableCells.h"
+#include "core/report/TableCells.h"
 
-#include "data/DataFile.h"
-#include "data/PrintfText.h"
+#include "core/data/DataFile.h"
+#include "core/data/PrintfText.h"
 
 #include <algorithm>
 #include <cmath>

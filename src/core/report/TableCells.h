@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/LargeBuffer.h"
-#include "report/ResultList.h"
+#include "core/files/LargeBuffer.h"
+#include "core/report/ResultList.h"
 
 #include <string>
 #include <vector>

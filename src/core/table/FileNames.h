@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GbkText.h"
+#include "core/data/GbkText.h"
 
 #include <cstddef>
 #include <string>

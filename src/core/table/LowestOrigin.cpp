@@ -1,8 +1,8 @@
-#include "table/LowestOrigin.h"
+#include "core/table/LowestOrigin.h"
 
-#include "data/ExperimentKind.h"
-#include "data/PrintfText.h"
-#include "data/SampleCount.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
 
 #include <algorithm>
 

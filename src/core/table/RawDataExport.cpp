@@ -1,8 +1,8 @@
 #include "RawDataExport.h"
 
 #include "RawDataText.h"
-#include "data/FixedDecimal.h"
-#include "data/PrintfText.h"
+#include "core/data/FixedDecimal.h"
+#include "core/data/PrintfText.h"
 
 #include <charconv>
 #include <memory>

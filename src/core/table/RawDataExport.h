@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RawDataHeader.h"
-#include "files/SafeFileWriter.h"
+#include "core/files/SafeFileWriter.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "RawDataHeader.h"
 
-#include "data/ExperimentKind.h"
-#include "data/SampleCount.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/SampleCount.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "RawDataText.h"
 
-#include "data/FixedDecimal.h"
-#include "data/PrintfText.h"
+#include "core/data/FixedDecimal.h"
+#include "core/data/PrintfText.h"
 
 namespace quendral {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/IconButtonColours.h"
+#include "core/app/IconButtonColours.h"
 
 #include <QColor>
 #include <QIcon>

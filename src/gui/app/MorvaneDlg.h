@@ -1,14 +1,14 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "app/Settings.h"
-#include "app/ViewScale.h"
-#include "app/WindowLayout.h"
-#include "charts/PaneHost.h"
-#include "data/DataPlaces.h"
-#include "data/ExperimentLoad.h"
-#include "data/LoadWithMessages.h"
-#include "import/CsvImport.h"
+#include "core/analysis/FitResults.h"
+#include "core/app/Settings.h"
+#include "core/app/ViewScale.h"
+#include "core/app/WindowLayout.h"
+#include "core/data/DataPlaces.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/import/CsvImport.h"
+#include "gui/charts/PaneHost.h"
+#include "gui/data/LoadWithMessages.h"
 
 #include <QDialog>
 #include <QIcon>

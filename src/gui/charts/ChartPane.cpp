@@ -1,7 +1,7 @@
 #include "ChartPane.h"
 
-#include "charts/PaneCanvas.h"
-#include "charts/TimeWindow.h"
+#include "core/charts/TimeWindow.h"
+#include "gui/charts/PaneCanvas.h"
 #include "platform/QtSurface.h"
 
 #include <QAction>

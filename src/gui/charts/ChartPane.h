@@ -1,9 +1,9 @@
 #pragma once
 
 #include "PaneHost.h"
-#include "charts/AnalysisDrawing.h"
-#include "charts/ChartTypes.h"
-#include "charts/PaneMenu.h"
+#include "core/charts/AnalysisDrawing.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/PaneMenu.h"
 
 #include <QImage>
 #include <QPainter>

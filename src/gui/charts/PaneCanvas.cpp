@@ -1,4 +1,4 @@
-#include "charts/PaneCanvas.h"
+#include "gui/charts/PaneCanvas.h"
 
 #include <cmath>
 

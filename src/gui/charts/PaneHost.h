@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/PaneId.h"
-#include "charts/AnalysisKind.h"
-#include "charts/ChartTypes.h"
-#include "charts/ExploreOverlay.h"
-#include "data/ExperimentRecord.h"
-#include "data/Kinematics.h"
+#include "core/charts/AnalysisKind.h"
+#include "core/charts/ChartTypes.h"
+#include "core/charts/ExploreOverlay.h"
+#include "core/charts/PaneId.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/Kinematics.h"
 
 #include <optional>
 

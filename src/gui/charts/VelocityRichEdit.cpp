@@ -1,7 +1,7 @@
 #include "VelocityRichEdit.h"
 
-#include "charts/ChartFrame.h"
-#include "charts/PanePaint.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/PanePaint.h"
 
 namespace quendral {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/ValueTypes.h"
+#include "core/data/ValueTypes.h"
 
 #include <QDialog>
 #include <QString>

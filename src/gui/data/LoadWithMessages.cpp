@@ -1,10 +1,10 @@
 #include "LoadWithMessages.h"
 
 #include "ImportOptionsDlg.h"
-#include "data/LoadMessages.h"
-#include "files/FilePath.h"
-#include "files/WholeFile.h"
-#include "open/OpenFile.h"
+#include "core/data/LoadMessages.h"
+#include "core/files/FilePath.h"
+#include "core/files/WholeFile.h"
+#include "core/open/OpenFile.h"
 #include "platform/QtConversions.h"
 #include "platform/Services.h"
 

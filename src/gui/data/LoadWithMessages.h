@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ExperimentLoad.h"
-#include "import/CsvImport.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/import/CsvImport.h"
 
 #include <QString>
 

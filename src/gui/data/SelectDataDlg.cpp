@@ -1,6 +1,6 @@
 #include "SelectDataDlg.h"
 
-#include "data/Catalogue.h"
+#include "core/data/Catalogue.h"
 #include "platform/DialogUnits.h"
 
 #include <QButtonGroup>

@@ -2,17 +2,17 @@
 
 #include "Preview.h"
 #include "ResultListModel.h"
-#include "files/SafeFileWriter.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/report/ResultList.h"
+#include "core/report/TableCells.h"
+#include "core/table/FileNames.h"
+#include "gui/widgets/ReportListView.h"
 #include "platform/DialogUnits.h"
 #include "platform/FilePaths.h"
 #include "platform/QtConversions.h"
 #include "platform/ReportPdfWriter.h"
 #include "platform/SaveFolder.h"
 #include "platform/Services.h"
-#include "report/ResultList.h"
-#include "report/TableCells.h"
-#include "table/FileNames.h"
-#include "widgets/ReportListView.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "data/ExperimentRecord.h"
-#include "report/ReportTexts.h"
+#include "core/analysis/FitResults.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/report/ReportTexts.h"
 
 #include <QDialog>
 #include <QTimer>

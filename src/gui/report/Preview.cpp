@@ -1,11 +1,11 @@
 #include "Preview.h"
 
+#include "core/report/PreviewGeometry.h"
+#include "core/report/ReportPage.h"
 #include "platform/QtConversions.h"
 #include "platform/QtSurface.h"
 #include "platform/ReportPdfWriter.h"
 #include "platform/WindowFrame.h"
-#include "report/PreviewGeometry.h"
-#include "report/ReportPage.h"
 
 #include <QGuiApplication>
 #include <QPainter>

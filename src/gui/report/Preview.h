@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/FitResults.h"
-#include "data/ExperimentRecord.h"
-#include "report/ReportTexts.h"
-#include "report/TableCells.h"
+#include "core/analysis/FitResults.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/report/ReportTexts.h"
+#include "core/report/TableCells.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/ResultList.h"
+#include "core/report/ResultList.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

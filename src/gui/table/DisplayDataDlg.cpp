@@ -1,15 +1,15 @@
 #include "DisplayDataDlg.h"
 
 #include "RawDataModel.h"
-#include "files/SafeFileWriter.h"
+#include "core/files/SafeFileWriter.h"
+#include "core/table/FileNames.h"
+#include "core/table/RawDataExport.h"
+#include "core/table/RawDataText.h"
+#include "gui/widgets/ReportListView.h"
 #include "platform/FilePaths.h"
 #include "platform/SaveFolder.h"
 #include "platform/Services.h"
 #include "platform/WindowFrame.h"
-#include "table/FileNames.h"
-#include "table/RawDataExport.h"
-#include "table/RawDataText.h"
-#include "widgets/ReportListView.h"
 
 #include <QDir>
 #include <QGuiApplication>

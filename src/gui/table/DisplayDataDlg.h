@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/RawDataHeader.h"
+#include "core/table/RawDataHeader.h"
 
 #include <QDialog>
 #include <QTimer>

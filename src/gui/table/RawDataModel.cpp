@@ -1,7 +1,7 @@
 #include "RawDataModel.h"
 
-#include "table/RawDataHeader.h"
-#include "table/RawDataText.h"
+#include "core/table/RawDataHeader.h"
+#include "core/table/RawDataText.h"
 
 namespace quendral {
 

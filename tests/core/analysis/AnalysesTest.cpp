@@ -1,7 +1,7 @@
-#include "analysis/Analyses.h"
+#include "core/analysis/Analyses.h"
 
 #include "TestRecords.h"
-#include "analysis/FitTexts.h"
+#include "core/analysis/FitTexts.h"
 
 #include <gtest/gtest.h>
 

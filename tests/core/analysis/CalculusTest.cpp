@@ -1,4 +1,4 @@
-#include "analysis/Calculus.h"
+#include "core/analysis/Calculus.h"
 
 #include <gtest/gtest.h>
 

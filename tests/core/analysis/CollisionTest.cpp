@@ -1,4 +1,4 @@
-#include "analysis/Collision.h"
+#include "core/analysis/Collision.h"
 
 #include "TestRecords.h"
 

@@ -1,4 +1,4 @@
-#include "analysis/EnergyCheck.h"
+#include "core/analysis/EnergyCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "analysis/FitRange.h"
+#include "core/analysis/FitRange.h"
 
 #include "TestRecords.h"
-#include "analysis/Analyses.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "analysis/SineEstimate.h"
+#include "core/analysis/Analyses.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/analysis/SineEstimate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "analysis/FitStatistics.h"
+#include "core/analysis/FitStatistics.h"
 #include "TestRecords.h"
-#include "analysis/FitQuality.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "analysis/SineEstimate.h"
+#include "core/analysis/FitQuality.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/analysis/SineEstimate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/FitTexts.h"
+#include "core/analysis/FitTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/FittedCurve.h"
+#include "core/analysis/FittedCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/LeastSquares.h"
+#include "core/analysis/LeastSquares.h"
 
 #include <gtest/gtest.h>
 

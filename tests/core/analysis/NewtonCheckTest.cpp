@@ -1,6 +1,6 @@
-#include "analysis/NewtonCheck.h"
+#include "core/analysis/NewtonCheck.h"
 
-#include "analysis/FitTexts.h"
+#include "core/analysis/FitTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "analysis/RangeOfSeries.h"
+#include "core/analysis/RangeOfSeries.h"
 
 #include <gtest/gtest.h>
 

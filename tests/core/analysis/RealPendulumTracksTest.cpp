@@ -4,7 +4,7 @@
 // terms, from the interpolated downward crossings of its mean, and the
 // estimate must find every one of those crossings and the same period.
 
-#include "analysis/SineEstimate.h"
+#include "core/analysis/SineEstimate.h"
 
 #include <gtest/gtest.h>
 

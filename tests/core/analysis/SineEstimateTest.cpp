@@ -1,6 +1,6 @@
-#include "analysis/SineEstimate.h"
+#include "core/analysis/SineEstimate.h"
 
-#include "analysis/AnalysisConstants.h"
+#include "core/analysis/AnalysisConstants.h"
 
 #include <gtest/gtest.h>
 

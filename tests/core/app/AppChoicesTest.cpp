@@ -1,6 +1,6 @@
-#include "app/ColorSlots.h"
-#include "app/IconButtonColours.h"
-#include "app/StartupSlot.h"
+#include "core/app/ColorSlots.h"
+#include "core/app/IconButtonColours.h"
+#include "core/app/StartupSlot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ColorSlots.h"
+#include "core/app/ColorSlots.h"
 
 #include <gtest/gtest.h>
 

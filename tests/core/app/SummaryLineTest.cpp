@@ -1,4 +1,4 @@
-#include "app/SummaryLine.h"
+#include "core/app/SummaryLine.h"
 
 #include <gtest/gtest.h>
 

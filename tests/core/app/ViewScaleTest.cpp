@@ -1,4 +1,4 @@
-#include "app/ViewScale.h"
+#include "core/app/ViewScale.h"
 
 #include "MemoryProfile.h"
 

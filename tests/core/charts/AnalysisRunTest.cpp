@@ -1,15 +1,15 @@
-#include "charts/AnalysisRun.h"
-#include "charts/Contrast.h"
+#include "core/charts/AnalysisRun.h"
+#include "core/charts/Contrast.h"
 
 #include "TestRecords.h"
-#include "analysis/Collision.h"
-#include "analysis/EnergyCheck.h"
-#include "analysis/FitTexts.h"
-#include "charts/ChartGeometry.h"
-#include "charts/MomentumDrawing.h"
-#include "charts/PanePaint.h"
-#include "charts/RecordingSurface.h"
-#include "data/ExperimentKind.h"
+#include "core/analysis/Collision.h"
+#include "core/analysis/EnergyCheck.h"
+#include "core/analysis/FitTexts.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/MomentumDrawing.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/RecordingSurface.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

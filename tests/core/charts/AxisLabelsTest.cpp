@@ -1,4 +1,4 @@
-#include "charts/AxisLabels.h"
+#include "core/charts/AxisLabels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "charts/ChartFrame.h"
-#include "charts/RecordingSurface.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "charts/ChartGeometry.h"
-#include "charts/AnalysisKind.h"
-#include "data/ExperimentKind.h"
+#include "core/charts/ChartGeometry.h"
+#include "core/charts/AnalysisKind.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "charts/Contrast.h"
+#include "core/charts/Contrast.h"
 
-#include "app/ColorSlots.h"
-#include "charts/AnalysisDrawing.h"
-#include "charts/ChartFrame.h"
-#include "charts/MomentumDrawing.h"
+#include "core/app/ColorSlots.h"
+#include "core/charts/AnalysisDrawing.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/MomentumDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "charts/CurvePolyline.h"
-#include "charts/RecordingSurface.h"
+#include "core/charts/CurvePolyline.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "charts/ExploreOverlay.h"
+#include "core/charts/ExploreOverlay.h"
 
 #include "TestRecords.h"
-#include "charts/AnalysisRun.h"
-#include "charts/PanePaint.h"
-#include "charts/RecordingSurface.h"
+#include "core/charts/AnalysisRun.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

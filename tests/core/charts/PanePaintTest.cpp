@@ -1,8 +1,8 @@
-#include "charts/PanePaint.h"
-#include "charts/ChartFrame.h"
-#include "charts/Contrast.h"
-#include "charts/RecordingSurface.h"
-#include "data/ExperimentKind.h"
+#include "core/charts/PanePaint.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/Contrast.h"
+#include "core/charts/RecordingSurface.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "charts/ScopedSelection.h"
+#include "core/charts/ScopedSelection.h"
 
-#include "charts/RecordingSurface.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

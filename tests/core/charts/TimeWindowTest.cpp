@@ -1,6 +1,6 @@
-#include "charts/TimeWindow.h"
+#include "core/charts/TimeWindow.h"
 
-#include "charts/ExploreOverlay.h"
+#include "core/charts/ExploreOverlay.h"
 
 #include <gtest/gtest.h>
 

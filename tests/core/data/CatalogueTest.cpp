@@ -1,5 +1,5 @@
-#include "data/Catalogue.h"
-#include "data/ExperimentKind.h"
+#include "core/data/Catalogue.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "data/DataFile.h"
+#include "core/data/DataFile.h"
 #include "ScratchDir.h"
-#include "data/ExperimentKind.h"
-#include "data/ExperimentLoad.h"
-#include "data/PrintfText.h"
-#include "files/FilePath.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/data/PrintfText.h"
+#include "core/files/FilePath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/DataPlaces.h"
-#include "data/Catalogue.h"
+#include "core/data/DataPlaces.h"
+#include "core/data/Catalogue.h"
 
 #include "ScratchDir.h"
 

@@ -1,4 +1,4 @@
-#include "data/GbkText.h"
+#include "core/data/GbkText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "data/Kinematics.h"
-#include "data/ExperimentKind.h"
+#include "core/data/Kinematics.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/SampleCount.h"
+#include "core/data/SampleCount.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/SafeFileWriter.h"
+#include "core/files/SafeFileWriter.h"
 #include "ScratchDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "files/WholeFile.h"
+#include "core/files/WholeFile.h"
 #include "ScratchDir.h"
 
 #include <gtest/gtest.h>

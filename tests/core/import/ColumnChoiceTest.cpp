@@ -1,7 +1,7 @@
 // Which columns of a table hold time and position, and in what units.
-#include "import/ColumnChoice.h"
-#include "import/ColumnHeader.h"
-#include "import/FieldSplitter.h"
+#include "core/import/ColumnChoice.h"
+#include "core/import/ColumnHeader.h"
+#include "core/import/FieldSplitter.h"
 
 #include <gtest/gtest.h>
 

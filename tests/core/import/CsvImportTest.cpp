@@ -1,10 +1,10 @@
 #include "ReadFixture.h"
 #include "TableFixtures.h"
 
-#include "analysis/Analyses.h"
-#include "data/DataFile.h"
-#include "import/CsvImport.h"
-#include "table/RawDataExport.h"
+#include "core/analysis/Analyses.h"
+#include "core/data/DataFile.h"
+#include "core/import/CsvImport.h"
+#include "core/table/RawDataExport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "import/CsvLoad.h"
+#include "core/import/CsvLoad.h"
 
 #include "TestRecords.h"
-#include "data/DataFile.h"
-#include "table/LowestOrigin.h"
-#include "table/RawDataExport.h"
+#include "core/data/DataFile.h"
+#include "core/table/LowestOrigin.h"
+#include "core/table/RawDataExport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Exports that other tools wrote, kept unchanged in data/real (their
 // sources in data/real/SOURCES): each is imported as a teacher expects, or
 // refused with a reason that says what to do.
-#include "import/CsvImport.h"
+#include "core/import/CsvImport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The pieces an import reads a table with: what the bytes are, lines,
 // fields and numbers.
-#include "import/FieldSplitter.h"
-#include "import/InputText.h"
-#include "import/LineReader.h"
-#include "import/NumberField.h"
+#include "core/import/FieldSplitter.h"
+#include "core/import/InputText.h"
+#include "core/import/LineReader.h"
+#include "core/import/NumberField.h"
 
-#include "data/GbkText.h"
+#include "core/data/GbkText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "open/ImportArguments.h"
+#include "core/open/ImportArguments.h"
 
 #include <gtest/gtest.h>
 

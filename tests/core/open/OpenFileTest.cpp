@@ -1,12 +1,12 @@
-#include "open/OpenFile.h"
+#include "core/open/OpenFile.h"
 #include "ScratchDir.h"
 #include "TestRecords.h"
-#include "analysis/FitTexts.h"
-#include "charts/RecordingSurface.h"
-#include "data/DataFile.h"
-#include "data/ExperimentKind.h"
-#include "report/ReportContent.h"
-#include "table/RawDataExport.h"
+#include "core/analysis/FitTexts.h"
+#include "core/charts/RecordingSurface.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentKind.h"
+#include "core/report/ReportContent.h"
+#include "core/table/RawDataExport.h"
 
 #include <gtest/gtest.h>
 

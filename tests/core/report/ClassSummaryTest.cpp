@@ -1,7 +1,7 @@
-#include "report/ClassSummary.h"
+#include "core/report/ClassSummary.h"
 
 #include "TestRecords.h"
-#include "analysis/FitTexts.h"
+#include "core/analysis/FitTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "report/NewtonDiagram.h"
+#include "core/report/NewtonDiagram.h"
 
-#include "charts/RecordingSurface.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // A fit range in the result output, on the printed page and in the class
 // summary.
-#include "report/ClassSummary.h"
-#include "report/ReportContent.h"
-#include "report/ReportTexts.h"
+#include "core/report/ClassSummary.h"
+#include "core/report/ReportContent.h"
+#include "core/report/ReportTexts.h"
 
 #include "SameNumber.h"
 #include "TestRecords.h"
-#include "analysis/FitTexts.h"
-#include "analysis/LeastSquares.h"
-#include "charts/RecordingSurface.h"
+#include "core/analysis/FitTexts.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

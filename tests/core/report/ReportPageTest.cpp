@@ -1,10 +1,10 @@
-#include "report/ReportPage.h"
-#include "report/PreviewGeometry.h"
-#include "report/ReportPrimitives.h"
+#include "core/report/ReportPage.h"
+#include "core/report/PreviewGeometry.h"
+#include "core/report/ReportPrimitives.h"
 
 #include "TestRecords.h"
-#include "charts/RecordingSurface.h"
-#include "data/ExperimentKind.h"
+#include "core/charts/RecordingSurface.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

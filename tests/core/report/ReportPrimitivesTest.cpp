@@ -1,6 +1,6 @@
-#include "report/ReportPrimitives.h"
+#include "core/report/ReportPrimitives.h"
 
-#include "charts/RecordingSurface.h"
+#include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "report/ReportTexts.h"
+#include "core/report/ReportTexts.h"
 
 #include "TestRecords.h"
-#include "data/ExperimentKind.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

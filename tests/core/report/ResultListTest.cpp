@@ -1,7 +1,7 @@
-#include "report/ResultList.h"
+#include "core/report/ResultList.h"
 
 #include "TestRecords.h"
-#include "data/ExperimentKind.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

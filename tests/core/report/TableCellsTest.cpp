@@ -1,9 +1,9 @@
-#include "report/TableCells.h"
+#include "core/report/TableCells.h"
 
 #include "SameNumber.h"
 #include "TestRecords.h"
-#include "data/DataFile.h"
-#include "data/PrintfText.h"
+#include "core/data/DataFile.h"
+#include "core/data/PrintfText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "table/FileNames.h"
+#include "core/table/FileNames.h"
 
 #include <gtest/gtest.h>
 

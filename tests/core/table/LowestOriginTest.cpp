@@ -1,7 +1,7 @@
-#include "table/LowestOrigin.h"
+#include "core/table/LowestOrigin.h"
 
 #include "TestRecords.h"
-#include "import/CsvLoad.h"
+#include "core/import/CsvLoad.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "ScratchDir.h"
 #include "TableFixtures.h"
 
-#include "data/DataFile.h"
-#include "table/RawDataExport.h"
-#include "table/RawDataText.h"
+#include "core/data/DataFile.h"
+#include "core/table/RawDataExport.h"
+#include "core/table/RawDataText.h"
 
 #include <gtest/gtest.h>
 

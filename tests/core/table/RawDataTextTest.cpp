@@ -1,6 +1,6 @@
 #include "TableFixtures.h"
 
-#include "table/RawDataText.h"
+#include "core/table/RawDataText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Exploring a recording in the main window: a range dragged with the mouse,
 // the readout cursor, its keys and the tangent, as a user drives them.
 #include "MainWindowFixture.h"
-#include "analysis/LeastSquares.h"
-#include "app/IconButton.h"
-#include "app/MorvaneDlg.h"
-#include "charts/AccelerRichEdit.h"
-#include "charts/DistanceRichEdit.h"
-#include "charts/ExploreOverlay.h"
-#include "charts/TimeWindow.h"
-#include "charts/VelocityRichEdit.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/charts/ExploreOverlay.h"
+#include "core/charts/TimeWindow.h"
+#include "gui/app/IconButton.h"
+#include "gui/app/MorvaneDlg.h"
+#include "gui/charts/AccelerRichEdit.h"
+#include "gui/charts/DistanceRichEdit.h"
+#include "gui/charts/VelocityRichEdit.h"
 #include "platform/Fonts.h"
 
 #include <QAction>

@@ -6,12 +6,12 @@
 //   help_screenshots <output dir>
 
 #include "AnalysisWindow.h"
-#include "app/ViewScale.h"
-#include "charts/VelocityRichEdit.h"
-#include "data/ExperimentKind.h"
-#include "data/ImportOptionsDlg.h"
+#include "core/app/ViewScale.h"
+#include "core/data/ExperimentKind.h"
+#include "gui/charts/VelocityRichEdit.h"
+#include "gui/data/ImportOptionsDlg.h"
+#include "gui/report/OutputDlg.h"
 #include "platform/Fonts.h"
-#include "report/OutputDlg.h"
 
 #include <QApplication>
 #include <QComboBox>

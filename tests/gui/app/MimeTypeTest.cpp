@@ -1,5 +1,5 @@
-#include "data/DataFile.h"
-#include "data/GbkText.h"
+#include "core/data/DataFile.h"
+#include "core/data/GbkText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "platform/QSettingsProfile.h"
-#include "app/Settings.h"
+#include "core/app/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

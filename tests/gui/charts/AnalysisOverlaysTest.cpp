@@ -1,7 +1,7 @@
 #include "AnalysisWindow.h"
-#include "charts/AccelerRichEdit.h"
-#include "charts/DistanceRichEdit.h"
-#include "charts/VelocityRichEdit.h"
+#include "gui/charts/AccelerRichEdit.h"
+#include "gui/charts/DistanceRichEdit.h"
+#include "gui/charts/VelocityRichEdit.h"
 #include "platform/Fonts.h"
 
 #include <QAction>

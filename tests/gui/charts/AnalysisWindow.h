@@ -4,9 +4,9 @@
 #include "MemoryProfile.h"
 #include "RecordingServices.h"
 #include "WaitForPaint.h"
-#include "app/IconButton.h"
-#include "app/MorvaneDlg.h"
-#include "data/SelectDataDlg.h"
+#include "gui/app/IconButton.h"
+#include "gui/app/MorvaneDlg.h"
+#include "gui/data/SelectDataDlg.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>

@@ -1,11 +1,11 @@
 // Renders the three panes for a few synthetic records into PNG files, so a
 // person can check the look (fonts, axes, curves) without the main window.
 #include "FakePaneHost.h"
-#include "charts/AccelerRichEdit.h"
-#include "charts/DistanceRichEdit.h"
-#include "charts/VelocityRichEdit.h"
-#include "data/ExperimentKind.h"
-#include "data/Kinematics.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/Kinematics.h"
+#include "gui/charts/AccelerRichEdit.h"
+#include "gui/charts/DistanceRichEdit.h"
+#include "gui/charts/VelocityRichEdit.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

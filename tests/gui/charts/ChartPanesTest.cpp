@@ -1,10 +1,10 @@
 #include "FakePaneHost.h"
-#include "charts/AccelerRichEdit.h"
-#include "charts/DistanceRichEdit.h"
-#include "charts/PaneCanvas.h"
-#include "charts/PanePaint.h"
-#include "charts/VelocityRichEdit.h"
-#include "data/ExperimentKind.h"
+#include "core/charts/PanePaint.h"
+#include "core/data/ExperimentKind.h"
+#include "gui/charts/AccelerRichEdit.h"
+#include "gui/charts/DistanceRichEdit.h"
+#include "gui/charts/PaneCanvas.h"
+#include "gui/charts/VelocityRichEdit.h"
 #include "platform/QtSurface.h"
 
 #include <QAction>

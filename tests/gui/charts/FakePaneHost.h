@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/PaneHost.h"
+#include "gui/charts/PaneHost.h"
 
 #include <deque>
 #include <vector>

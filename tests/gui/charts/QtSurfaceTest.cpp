@@ -1,6 +1,6 @@
 #include "platform/QtSurface.h"
-#include "charts/ChartFrame.h"
-#include "charts/CurvePolyline.h"
+#include "core/charts/ChartFrame.h"
+#include "core/charts/CurvePolyline.h"
 #include "platform/Fonts.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "RecordingServices.h"
-#include "app/ColorSlots.h"
-#include "colour/SetThreeColorDlg.h"
-#include "colour/SetTwoColorDlg.h"
+#include "core/app/ColorSlots.h"
+#include "gui/colour/SetThreeColorDlg.h"
+#include "gui/colour/SetTwoColorDlg.h"
 #include "platform/Fonts.h"
 #include "platform/QtConversions.h"
 

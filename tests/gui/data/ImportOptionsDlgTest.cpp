@@ -1,4 +1,4 @@
-#include "data/ImportOptionsDlg.h"
+#include "gui/data/ImportOptionsDlg.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

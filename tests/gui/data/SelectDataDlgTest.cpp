@@ -1,7 +1,7 @@
-#include "data/SelectDataDlg.h"
+#include "gui/data/SelectDataDlg.h"
 #include "DataFixture.h"
 #include "RecordingServices.h"
-#include "data/LoadWithMessages.h"
+#include "gui/data/LoadWithMessages.h"
 #include "platform/Fonts.h"
 
 #include <QButtonGroup>

@@ -2,17 +2,17 @@
 #include "RecordingServices.h"
 #include "TestRecords.h"
 
-#include "charts/RecordingSurface.h"
+#include "core/charts/RecordingSurface.h"
+#include "core/report/PreviewGeometry.h"
+#include "core/report/ReportContent.h"
+#include "core/report/ResultList.h"
+#include "gui/report/OutputDlg.h"
+#include "gui/report/Preview.h"
+#include "gui/report/ResultListModel.h"
 #include "platform/Fonts.h"
 #include "platform/ReportPdfWriter.h"
 #include "platform/SaveFolder.h"
 #include "platform/Services.h"
-#include "report/OutputDlg.h"
-#include "report/Preview.h"
-#include "report/PreviewGeometry.h"
-#include "report/ReportContent.h"
-#include "report/ResultList.h"
-#include "report/ResultListModel.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,15 +7,15 @@
 // writes output-NN.png (the dialog after its fill), preview-NN.png (the page
 // in a 1024 × 768 screen's preview window) and report-NN.pdf (the printed
 // page, A4 at the print resolution) for each slot.
-#include "data/ExperimentLoad.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/report/PreviewGeometry.h"
+#include "core/report/ResultList.h"
+#include "core/report/TableCells.h"
+#include "gui/report/OutputDlg.h"
+#include "gui/report/Preview.h"
 #include "platform/Fonts.h"
 #include "platform/QtSurface.h"
 #include "platform/Services.h"
-#include "report/OutputDlg.h"
-#include "report/Preview.h"
-#include "report/PreviewGeometry.h"
-#include "report/ResultList.h"
-#include "report/TableCells.h"
 
 #include <QApplication>
 #include <QDir>

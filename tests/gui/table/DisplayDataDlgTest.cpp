@@ -1,9 +1,9 @@
 #include "RecordingServices.h"
 #include "TableFixtures.h"
 
-#include "table/DisplayDataDlg.h"
-#include "table/RawDataExport.h"
-#include "table/RawDataText.h"
+#include "core/table/RawDataExport.h"
+#include "core/table/RawDataText.h"
+#include "gui/table/DisplayDataDlg.h"
 
 #include <QDir>
 #include <QFile>

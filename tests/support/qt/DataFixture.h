@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Catalogue.h"
-#include "data/DataFile.h"
-#include "data/GbkText.h"
+#include "core/data/Catalogue.h"
+#include "core/data/DataFile.h"
+#include "core/data/GbkText.h"
 
 #include <QApplication>
 #include <QTest>

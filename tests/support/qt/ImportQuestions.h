@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LoadWithMessages.h"
+#include "gui/data/LoadWithMessages.h"
 
 #include <QString>
 

@@ -10,11 +10,11 @@
 #include "MemoryProfile.h"
 #include "RecordingServices.h"
 #include "WaitForPaint.h"
-#include "app/IconButton.h"
-#include "app/MorvaneDlg.h"
-#include "charts/AccelerRichEdit.h"
-#include "charts/DistanceRichEdit.h"
-#include "charts/VelocityRichEdit.h"
+#include "gui/app/IconButton.h"
+#include "gui/app/MorvaneDlg.h"
+#include "gui/charts/AccelerRichEdit.h"
+#include "gui/charts/DistanceRichEdit.h"
+#include "gui/charts/VelocityRichEdit.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "DataFileConversion.h"
 #include "ScratchDir.h"
 
-#include "data/DataFile.h"
-#include "data/ExperimentKind.h"
-#include "data/ExperimentLoad.h"
-#include "data/GbkText.h"
-#include "files/FilePath.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/ExperimentLoad.h"
+#include "core/data/GbkText.h"
+#include "core/files/FilePath.h"
 
-#include "table/LowestOrigin.h"
+#include "core/table/LowestOrigin.h"
 
 #include <gtest/gtest.h>
 

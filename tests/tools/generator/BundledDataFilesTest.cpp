@@ -3,8 +3,8 @@
 
 #include "BundledDataFiles.h"
 
-#include "data/Catalogue.h"
-#include "data/ExperimentKind.h"
+#include "core/data/Catalogue.h"
+#include "core/data/ExperimentKind.h"
 
 #include <gtest/gtest.h>
 

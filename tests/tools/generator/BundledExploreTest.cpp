@@ -3,8 +3,8 @@
 
 #include "BundledSlot.h"
 
-#include "analysis/LeastSquares.h"
-#include "charts/ExploreOverlay.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/charts/ExploreOverlay.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 
 #include "BundledSlot.h"
 
-#include "analysis/Analyses.h"
-#include "analysis/Collision.h"
-#include "analysis/EnergyCheck.h"
-#include "analysis/LeastSquares.h"
-#include "analysis/NewtonCheck.h"
-#include "analysis/SineEstimate.h"
-#include "data/DataFile.h"
+#include "core/analysis/Analyses.h"
+#include "core/analysis/Collision.h"
+#include "core/analysis/EnergyCheck.h"
+#include "core/analysis/LeastSquares.h"
+#include "core/analysis/NewtonCheck.h"
+#include "core/analysis/SineEstimate.h"
+#include "core/data/DataFile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "BundledExperiments.h"
 
-#include "data/DataFile.h"
-#include "data/ExperimentRecord.h"
-#include "data/Kinematics.h"
+#include "core/data/DataFile.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/Kinematics.h"
 
 #include <vector>
 

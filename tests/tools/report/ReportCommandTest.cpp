@@ -1,5 +1,5 @@
 #include "PdfPageCount.h"
-#include "data/GbkText.h"
+#include "core/data/GbkText.h"
 
 #include <QDir>
 #include <QFile>

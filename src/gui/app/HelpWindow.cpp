@@ -1,7 +1,9 @@
 #include "HelpWindow.h"
 
+#include "platform/Services.h"
 #include "platform/WindowFrame.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -48,6 +50,29 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTextBrowser::keyPressEvent(event);
+}
+
+void ShowHelpWindow(QPointer<HelpWindow>& window, const std::filesystem::path& path,
+                    Services& services, QWidget* parent)
+{
+    if (window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+    const std::u8string utf8 = path.u8string();
+    const QString document = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
+                                               static_cast<qsizetype>(utf8.size()));
+    if (!QFileInfo(document).isFile()) {
+        services.ShowMessage(parent,
+                             QStringLiteral("帮助文件") + QDir::toNativeSeparators(document) +
+                                 QStringLiteral("不存在！"),
+                             QStringLiteral("提示"), Services::MessageIcon::Information);
+        return;
+    }
+    window = new HelpWindow(document, parent);
+    window->show();
 }
 
 } // namespace quendral

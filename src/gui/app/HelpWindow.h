@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QPointer>
 #include <QTextBrowser>
 
+#include <filesystem>
+
 namespace quendral {
+
+class Services;
 
 /// "Quendral 帮助": the help document in a window of the program itself, so
 /// that help opens on any machine, with or without a desktop handler for HTML.
@@ -20,5 +25,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+/// The help document at `path` in `window`, made over `parent` when it is
+/// not open and raised when it is; a missing document is reported instead
+/// ("帮助文件" + path + "不存在！").
+void ShowHelpWindow(QPointer<HelpWindow>& window, const std::filesystem::path& path,
+                    Services& services, QWidget* parent);
 
 } // namespace quendral

@@ -3,87 +3,88 @@
 #include "AppIcons.h"
 #include "HelpWindow.h"
 #include "IconButton.h"
-#include "SplitterTrackingBar.h"
 #include "core/app/IconButtonColours.h"
-#include "core/app/StartupSlot.h"
 #include "core/app/SummaryLine.h"
 #include "core/charts/AnalysisRun.h"
 #include "core/charts/TimeWindow.h"
-#include "core/data/Catalogue.h"
 #include "core/data/SampleCount.h"
 #include "core/files/FilePath.h"
 #include "gui/charts/AccelerRichEdit.h"
 #include "gui/charts/DistanceRichEdit.h"
 #include "gui/charts/VelocityRichEdit.h"
-#include "gui/colour/SetThreeColorDlg.h"
-#include "gui/colour/SetTwoColorDlg.h"
 #include "gui/data/LoadWithMessages.h"
-#include "gui/data/SelectDataDlg.h"
 #include "gui/report/OutputDlg.h"
 #include "gui/table/DisplayDataDlg.h"
 #include "platform/QtConversions.h"
-#include "platform/SaveFolder.h"
 #include "platform/Services.h"
 #include "platform/WindowFrame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 
 namespace quendral {
 namespace {
-
-constexpr int kSelectDataButton = 1004;
-constexpr int kResultOutputButton = 1005;
-constexpr int kHelpButton = 1006;
-constexpr int kExitButton = 1009;
 
 constexpr int kStartupDelayMs = 10;
 constexpr int kOuterWidth = 850;
 constexpr int kOuterHeight = 700;
 const char* const kHelpFileName = "Kestrune.html";
 
-struct ButtonLook {
+constexpr int kExitButtonId = 1009;
+
+// The buttons of the strip below the panes, in the tab chain's order: the
+// three at its left, then the exit button at its right.
+struct ButtonSpec {
+    int id;
     const char* icon;
     const char* hoverIcon;
     const char* tooltip;
+    void (MorvaneDlg::*command)();
 };
-// Buttons 1004, 1005, 1006, then the exit button 1009.
-const ButtonLook kButtonLooks[] = {
-    {"folder", "folder-hover", "选择数据文件"},
-    {"printer", "printer-hover", "实验结果输出"},
-    {"help", "help-hover", "帮助系统,快捷键F6"},
-    {"exit", "exit-hover", "退出软件"},
+const ButtonSpec kButtons[] = {
+    {1004, "folder", "folder-hover", "选择数据文件", &MorvaneDlg::SelectDataFile},
+    {1005, "printer", "printer-hover", "实验结果输出", &MorvaneDlg::OpenResultOutput},
+    {1006, "help", "help-hover", "帮助系统,快捷键F6", &MorvaneDlg::OpenHelp},
+    {kExitButtonId, "exit", "exit-hover", "退出软件", &MorvaneDlg::reject},
 };
+
+Rect ButtonRect(const WindowLayout& layout, std::size_t button)
+{
+    return button < layout.buttonRects.size() ? layout.buttonRects[button] : layout.exitButtonRect;
+}
 
 } // namespace
 
 MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     : QDialog(parent), m_services(environment.services), m_profile(environment.profile),
-      m_programDir(environment.programDir),
-      m_makerUrl(environment.makerUrl), m_slotPlaces{environment.dataDirs.empty()
-                                                         ? std::vector{environment.programDir}
-                                                         : environment.dataDirs,
-                                                     environment.programDir},
-      m_settings(LoadSettings(environment.profile))
+      m_programDir(environment.programDir), m_makerUrl(environment.makerUrl),
+      m_settings(LoadSettings(environment.profile)),
+      m_scale(*this, QSize(kOuterWidth, kOuterHeight), LoadViewScale(environment.profile)),
+      m_splitter(*this), m_colourMenu(
+                             *this, [this] { SelectColour(); }, [this] { UseHighContrast(); }),
+      m_open(
+          environment.services,
+          {environment.dataDirs.empty() ? std::vector{environment.programDir}
+                                        : environment.dataDirs,
+           environment.programDir},
+          environment.askTableOptions, m_experiment, [this] { ShowLoadedExperiment(); },
+          [this](QWidget* messageOwner) {
+              // Asked from another dialog (the data selection), that
+              // dialog gives the focus back when it closes.
+              if (messageOwner == this)
+                  TakeBackFocus();
+          })
 {
-    m_askTableOptions = environment.askTableOptions ? environment.askTableOptions
-                                                    : AskTableOptions(AskWithImportDialog);
     setWindowTitle(QStringLiteral("Quendral"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -107,28 +108,20 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setAutoFillBackground(true);
     m_summaryFont = m_summaryLabel->font();
-    m_view = LoadViewScale(m_profile);
 
     // Tab order follows creation: the panes, then the four buttons.
-    m_distancePane = new DistanceRichEdit(*this, this);
-    m_velocityPane = new VelocityRichEdit(*this, this);
-    m_accelerPane = new AccelerRichEdit(*this, this);
-    m_panes = {{m_distancePane, m_velocityPane, m_accelerPane}};
+    m_panes = {{new DistanceRichEdit(*this, this), new VelocityRichEdit(*this, this),
+                new AccelerRichEdit(*this, this)}};
     for (ChartPane* pane : m_panes)
         pane->setFocusPolicy(Qt::StrongFocus);
-
-    for (size_t k = 0; k < m_buttons.size(); ++k)
-        m_buttons[k] = new IconButton(this);
-    m_exitButton = new IconButton(this);
-    connect(m_buttons[0], &QPushButton::clicked, this, &MorvaneDlg::SelectDataFile);
-    connect(m_buttons[1], &QPushButton::clicked, this, &MorvaneDlg::OpenResultOutput);
-    connect(m_buttons[2], &QPushButton::clicked, this, &MorvaneDlg::OpenHelp);
-    connect(m_exitButton, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_trackingBarWidget = new SplitterTrackingBar(this);
-    for (size_t k = 0; k < m_buttonIcons.size(); ++k)
-        m_buttonIcons[k] = {AppIcon(QString::fromLatin1(kButtonLooks[k].icon)),
-                            AppIcon(QString::fromLatin1(kButtonLooks[k].hoverIcon))};
+    for (std::size_t k = 0; k < m_buttons.size(); ++k) {
+        const ButtonSpec& spec = kButtons[k];
+        m_buttons[k] = {new IconButton(this), AppIcon(QString::fromLatin1(spec.icon)),
+                        AppIcon(QString::fromLatin1(spec.hoverIcon))};
+        connect(m_buttons[k].widget, &QPushButton::clicked, this, spec.command);
+    }
+    // Over the panes and buttons while a splitter is dragged.
+    m_splitter.trackingBar()->raise();
 
     ApplyPaneColours();
     qApp->installEventFilter(this);
@@ -137,13 +130,10 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     // showEvent corrects the size for the frame once it is known.
     move(0, 0);
     resize(kOuterWidth, kOuterHeight);
-    // Full screen from the first frame, so that the start-up analysis is
-    // drawn on panes of their final size.
-    if (m_view.fullScreen)
-        setWindowState(windowState() | Qt::WindowFullScreen);
+    m_scale.ApplyBeforeShow();
 
     setAcceptDrops(true);
-    LoadStartupExperiment(environment.startupFile);
+    m_open.LoadStartup(environment.startupFile);
     LayoutControls();
 }
 
@@ -151,7 +141,7 @@ MorvaneDlg::~MorvaneDlg()
 {
     qApp->removeEventFilter(this);
     CopyPaneColoursBack();
-    SaveViewScale(m_view, m_profile);
+    SaveViewScale(m_scale.view(), m_profile);
     SaveSettings(m_settings, m_profile);
     if (!m_makerUrl.isEmpty())
         m_services.OpenDocument(QUrl(m_makerUrl));
@@ -174,13 +164,8 @@ void MorvaneDlg::CopyPaneColoursBack()
 
 void MorvaneDlg::SelectColour()
 {
-    SetTwoColorDlg dialog(m_services, this);
-    dialog.setForegroundColour(m_settings.colorSlots[ColorSlots::kSummaryText]);
-    dialog.setBackgroundColour(m_settings.colorSlots[ColorSlots::kWindowBackground]);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!ChooseWindowColours(m_services, this, m_settings.colorSlots))
         return;
-    m_settings.colorSlots[ColorSlots::kSummaryText] = dialog.foregroundColour();
-    m_settings.colorSlots[ColorSlots::kWindowBackground] = dialog.backgroundColour();
     update();
     SetupButtons();
     ShowSummary();
@@ -199,66 +184,58 @@ void MorvaneDlg::UseHighContrast()
 
 std::optional<PaneColours> MorvaneDlg::ChoosePaneColours(PaneId, const PaneColours& current)
 {
-    SetThreeColorDlg dialog(m_services, this);
-    dialog.setCurveColour(current.curveColour);
-    dialog.setBackgroundColour(current.backgroundColour);
-    dialog.setAxisColour(current.axisColour);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    PaneColours chosen;
-    chosen.curveColour = dialog.curveColour();
-    chosen.backgroundColour = dialog.backgroundColour();
-    chosen.axisColour = dialog.axisColour();
-    return chosen;
+    return ChoosePaneColoursInDialog(m_services, this, current);
 }
 
 // --- Layout and skin -------------------------------------------------------
 
 IconButton* MorvaneDlg::button(int id) const
 {
-    switch (id) {
-    case kSelectDataButton:
-        return m_buttons[0];
-    case kResultOutputButton:
-        return m_buttons[1];
-    case kHelpButton:
-        return m_buttons[2];
-    case kExitButton:
-        return m_exitButton;
-    default:
-        return nullptr;
-    }
+    for (std::size_t k = 0; k < m_buttons.size(); ++k)
+        if (kButtons[k].id == id)
+            return m_buttons[k].widget;
+    return nullptr;
+}
+
+DistanceRichEdit* MorvaneDlg::distancePane() const
+{
+    return static_cast<DistanceRichEdit*>(m_panes[PaneId::Distance]);
+}
+
+VelocityRichEdit* MorvaneDlg::velocityPane() const
+{
+    return static_cast<VelocityRichEdit*>(m_panes[PaneId::Velocity]);
+}
+
+AccelerRichEdit* MorvaneDlg::accelerPane() const
+{
+    return static_cast<AccelerRichEdit*>(m_panes[PaneId::Acceler]);
 }
 
 QWidget* MorvaneDlg::trackingBar() const
 {
-    return m_trackingBarWidget;
+    return m_splitter.trackingBar();
 }
 
 Point MorvaneDlg::LayoutPoint(const QPoint& point) const
 {
-    return UnscaledPoint(FromQPoint(point), m_view.factor());
+    return UnscaledPoint(FromQPoint(point), m_scale.factor());
 }
 
 QRect MorvaneDlg::WidgetRect(const Rect& rect) const
 {
-    return ToQRect(ScaledRect(rect, m_view.factor()));
+    return ToQRect(ScaledRect(rect, m_scale.factor()));
 }
 
 void MorvaneDlg::LayoutControls()
 {
     // The layout is computed at 100 % for the client area the scale shows,
     // and every control is placed and drawn at the scale.
-    const double factor = m_view.factor();
+    const double factor = m_scale.factor();
     m_layout = quendral::LayoutControls(
         static_cast<int>(width() / factor), static_cast<int>(height() / factor),
         m_settings.fDistanceBottomScale, m_settings.fVelocityRightScale);
-    QFont summaryFont = m_summaryFont;
-    if (m_summaryFont.pixelSize() > 0)
-        summaryFont.setPixelSize(static_cast<int>(m_summaryFont.pixelSize() * factor + 0.5));
-    else
-        summaryFont.setPointSizeF(m_summaryFont.pointSizeF() * factor);
-    m_summaryLabel->setFont(summaryFont);
+    m_summaryLabel->setFont(m_scale.Scaled(m_summaryFont));
     m_summaryLabel->setGeometry(WidgetRect(m_layout.labelRect));
     m_summaryLabel->show();
     for (const PaneId pane : kAllPanes) {
@@ -267,13 +244,10 @@ void MorvaneDlg::LayoutControls()
         m_panes[pane]->setGeometry(WidgetRect(placement.rect));
         m_panes[pane]->setVisible(placement.visible);
     }
-    m_exitButton->setGeometry(WidgetRect(m_layout.exitButtonRect));
-    m_exitButton->SetIconScale(factor);
-    m_exitButton->show();
-    for (size_t k = 0; k < m_buttons.size(); ++k) {
-        m_buttons[k]->setGeometry(WidgetRect(m_layout.buttonRects[k]));
-        m_buttons[k]->SetIconScale(factor);
-        m_buttons[k]->show();
+    for (std::size_t k = 0; k < m_buttons.size(); ++k) {
+        m_buttons[k].widget->setGeometry(WidgetRect(ButtonRect(m_layout, k)));
+        m_buttons[k].widget->SetIconScale(factor);
+        m_buttons[k].widget->show();
     }
     update();
     SetupButtons();
@@ -284,11 +258,10 @@ void MorvaneDlg::SetupButtons()
 {
     const IconButtonColours colours =
         IconButtonColoursFor(m_settings.colorSlots[ColorSlots::kWindowBackground]);
-    IconButton* const ordered[] = {m_buttons[0], m_buttons[1], m_buttons[2], m_exitButton};
-    for (size_t k = 0; k < std::size(ordered); ++k) {
-        ordered[k]->SetColours(colours);
-        ordered[k]->SetIcons(m_buttonIcons[k].first, m_buttonIcons[k].second);
-        ordered[k]->setToolTip(QString::fromUtf8(kButtonLooks[k].tooltip));
+    for (std::size_t k = 0; k < m_buttons.size(); ++k) {
+        m_buttons[k].widget->SetColours(colours);
+        m_buttons[k].widget->SetIcons(m_buttons[k].icon, m_buttons[k].hoverIcon);
+        m_buttons[k].widget->setToolTip(QString::fromUtf8(kButtons[k].tooltip));
     }
 }
 
@@ -339,45 +312,22 @@ void MorvaneDlg::PlaceOnScreen(QSize frame)
     // The outer frame is 850 × 700 at the top-left corner. The start-up
     // analysis is timed from here: run earlier, this resize would redraw the
     // panes and wipe it off again.
-    m_frame = frame;
-    if (!m_view.fullScreen) {
-        SizeForScale();
-        move(0, 0);
-    }
+    m_scale.Framed(frame);
     QTimer::singleShot(kStartupDelayMs, this, &MorvaneDlg::OnStartupTimer);
     // The charts the analysis draws over are drawn while it waits.
     for (ChartPane* pane : m_panes)
         pane->RedrawIfStale();
 }
 
-void MorvaneDlg::SizeForScale()
-{
-    // Enlarged, the window stops at the screen's edges (and the layout
-    // shares what there is); at 100 % it keeps its size whatever the screen.
-    const QSize normal(kOuterWidth, kOuterHeight);
-    QSize outer = normal * m_view.factor();
-    if (const QScreen* screen = this->screen())
-        outer = outer.boundedTo(screen->availableSize().expandedTo(normal));
-    resize(outer - m_frame);
-}
-
 void MorvaneDlg::SetScalePercent(int percent)
 {
-    m_view.percent = std::clamp(percent, ViewScale::kSmallest, ViewScale::kLargest);
-    if (!m_view.fullScreen)
-        SizeForScale();
+    m_scale.SetPercent(percent);
     LayoutControls();
 }
 
 void MorvaneDlg::ToggleFullScreen()
 {
-    m_view.fullScreen = !m_view.fullScreen;
-    if (m_view.fullScreen) {
-        showFullScreen();
-    } else {
-        showNormal();
-        SizeForScale();
-    }
+    m_scale.ToggleFullScreen();
     LayoutControls();
 }
 
@@ -397,41 +347,6 @@ void MorvaneDlg::TogglePaneMaximised(PaneId pane)
 bool MorvaneDlg::IsOwnWidget(QObject* object) const
 {
     return object && object->isWidgetType() && static_cast<QWidget*>(object)->window() == this;
-}
-
-void MorvaneDlg::TrackPointer(QObject* target, const QPoint& globalPos)
-{
-    m_overChild = target == m_summaryLabel ||
-                  std::find(m_panes.begin(), m_panes.end(), target) != m_panes.end();
-    // With a pane enlarged the bars lie under it; the flags keep their values.
-    if (!m_maximised.Any()) {
-        const QPoint point = mapFromGlobal(globalPos);
-        m_overVertSplit = m_layout.vertSplitRect.Contains(LayoutPoint(point));
-        m_overHorzSplit = m_layout.horzSplitRect.Contains(LayoutPoint(point));
-    }
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (m_overVertSplit)
-        shape = Qt::SizeHorCursor;
-    else if (m_overHorzSplit)
-        shape = Qt::SizeVerCursor;
-    else if (!m_overChild) {
-        unsetCursor();
-        return;
-    }
-    setCursor(shape);
-}
-
-void MorvaneDlg::ShowColourMenu(const QPoint& globalPos)
-{
-    if (m_colourMenu)
-        m_colourMenu->close();
-    m_colourMenu = new QMenu(this);
-    m_colourMenu->setAttribute(Qt::WA_DeleteOnClose);
-    m_colourMenu->addSeparator();
-    m_colourMenu->addAction(QStringLiteral("选择颜色"), this, &MorvaneDlg::SelectColour);
-    m_colourMenu->addAction(QStringLiteral("高对比度"), this, &MorvaneDlg::UseHighContrast);
-    m_colourMenu->addSeparator();
-    m_colourMenu->popup(globalPos);
 }
 
 bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
@@ -472,11 +387,11 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) {
             // Ctrl+= is Ctrl++ without Shift, as browsers take both.
             if (key == Qt::Key_Equal || key == Qt::Key_Plus) {
-                SetScalePercent(LargerScale(m_view.percent));
+                SetScalePercent(LargerScale(m_scale.view().percent));
                 return true;
             }
             if (key == Qt::Key_Minus) {
-                SetScalePercent(SmallerScale(m_view.percent));
+                SetScalePercent(SmallerScale(m_scale.view().percent));
                 return true;
             }
             if (key == Qt::Key_0) {
@@ -487,18 +402,24 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::MouseMove:
-        if (IsOwnWidget(watched) && !m_dragging)
-            TrackPointer(watched, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (IsOwnWidget(watched) && !m_splitter.dragging()) {
+            const bool overChild =
+                watched == m_summaryLabel ||
+                std::find(m_panes.begin(), m_panes.end(), watched) != m_panes.end();
+            const QPoint globalPos = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            m_splitter.TrackPointer(m_layout, m_maximised.Any(), overChild,
+                                    LayoutPoint(mapFromGlobal(globalPos)));
+        }
         break;
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton || !IsOwnWidget(watched) ||
-            watched == m_colourMenu.data())
+            watched == m_colourMenu.menu())
             break;
         const QPoint globalPos = mouse->globalPosition().toPoint();
         const QPoint point = mapFromGlobal(globalPos);
         if (m_layout.menuStripRect.Contains(LayoutPoint(point)))
-            ShowColourMenu(globalPos);
+            m_colourMenu.Popup(globalPos);
         break;
     }
     default:
@@ -507,81 +428,32 @@ bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void MorvaneDlg::PlaceTrackingBar()
-{
-    m_trackingBarWidget->setGeometry(WidgetRect(TrackingBarRect(m_trackingBar, m_dragKind)));
-    m_trackingBarWidget->raise();
-    m_trackingBarWidget->show();
-}
-
 void MorvaneDlg::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && !m_dragging) {
-        if (const std::optional<SplitterKind> kind = SplitterAt(m_layout, LayoutPoint(point))) {
-            m_dragKind = *kind;
-            m_dragging = true;
-            m_trackingBar = StartTrackingBar(m_layout, m_dragKind, LayoutPoint(point));
-            PlaceTrackingBar();
-        }
-    }
+    if (event->button() == Qt::LeftButton)
+        m_splitter.Press(m_layout, LayoutPoint(event->position().toPoint()), m_scale.factor());
     QDialog::mousePressEvent(event);
 }
 
 void MorvaneDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragging) {
-        const QPoint point = event->position().toPoint();
-        MoveTrackingBar(m_layout, m_dragKind, LayoutPoint(point), m_trackingBar);
-        PlaceTrackingBar();
-    }
+    m_splitter.Move(m_layout, LayoutPoint(event->position().toPoint()), m_scale.factor());
     QDialog::mouseMoveEvent(event);
 }
 
 void MorvaneDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && m_dragging) {
-        m_trackingBarWidget->hide();
-        const QPoint point = event->position().toPoint();
-        float& ratio = m_dragKind == SplitterKind::Horizontal ? m_settings.fDistanceBottomScale
-                                                              : m_settings.fVelocityRightScale;
-        ratio = ReleaseRatio(m_layout, m_dragKind, LayoutPoint(point), ratio);
+    if (event->button() == Qt::LeftButton &&
+        m_splitter.Release(m_layout, LayoutPoint(event->position().toPoint()), m_settings))
         LayoutControls();
-        m_dragging = false;
-    }
     QDialog::mouseReleaseEvent(event);
 }
 
 // --- Experiments and commands ------------------------------------------------
 
-void MorvaneDlg::LoadStartupExperiment(const std::filesystem::path& startupFile)
-{
-    if (!startupFile.empty()) {
-        LoadFileAndShow(startupFile, nullptr);
-        return;
-    }
-    const auto seed =
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    // Before the window is shown, its messages belong to no window.
-    LoadAndShow(SlotFilePath(m_slotPlaces, ChooseStartupSlot(seed)), nullptr);
-}
-
-bool MorvaneDlg::LoadAndShow(const std::filesystem::path& path, QWidget* messageOwner)
-{
-    return ShowIfLoaded(LoadWithMessages(m_services, path, m_experiment, messageOwner), path);
-}
-
 bool MorvaneDlg::LoadFileAndShow(const std::filesystem::path& path, QWidget* messageOwner)
 {
-    const bool shown =
-        ShowIfLoaded(LoadFileWithMessages(m_services, path, m_experiment, messageOwner,
-                                          m_askTableOptions, m_tableChoices),
-                     path);
-    // Asked from another dialog (the data selection), that dialog gives the
-    // focus back when it closes.
-    if (messageOwner == this)
-        TakeBackFocus();
-    return shown;
+    return m_open.LoadFile(path, messageOwner);
 }
 
 void MorvaneDlg::TakeBackFocus()
@@ -594,48 +466,28 @@ void MorvaneDlg::TakeBackFocus()
     activateWindow();
     QWidget* focus = focusWidget();
     if (!focus || !IsOwnWidget(focus))
-        focus = m_exitButton;
+        focus = button(kExitButtonId);
     focus->setFocus(Qt::OtherFocusReason);
-}
-
-bool MorvaneDlg::ShowIfLoaded(std::optional<LoadedExperiment> loaded,
-                              const std::filesystem::path& path)
-{
-    if (!loaded)
-        return false;
-    m_experiment = std::move(*loaded);
-    m_loadedPath = path;
-    ShowLoadedExperiment();
-    return true;
 }
 
 bool MorvaneDlg::OpenOtherFile(QWidget* messageOwner)
 {
-    const std::optional<QString> chosen = m_services.GetOpenFileName(
-        messageOwner,
-        {QStringLiteral("数据文件和表格 (*.txt *.csv *.tsv)"), QStringLiteral("数据文件 (*.txt)"),
-         QStringLiteral("CSV 文件 (*.csv)"), QStringLiteral("所有文件 (*)")},
-        OpenFolder());
-    if (!chosen)
-        return false;
-    RememberOpenFolder(*chosen);
-    return LoadFileAndShow(PathFromUtf8(chosen->toStdString()), messageOwner);
+    return m_open.OpenOtherFile(messageOwner);
 }
 
 void MorvaneDlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.constFirst().isLocalFile())
+    if (OpenFlow::DraggedFile(*event->mimeData()))
         event->acceptProposedAction();
 }
 
 void MorvaneDlg::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.constFirst().isLocalFile())
+    const std::optional<std::filesystem::path> path = OpenFlow::DraggedFile(*event->mimeData());
+    if (!path)
         return;
     event->acceptProposedAction();
-    LoadFileAndShow(PathFromUtf8(urls.constFirst().toLocalFile().toStdString()), this);
+    LoadFileAndShow(*path, this);
 }
 
 void MorvaneDlg::ShowLoadedExperiment()
@@ -653,7 +505,7 @@ void MorvaneDlg::OnStartupTimer()
 {
     RunKindDispatch();
     setUpdatesEnabled(true);
-    m_exitButton->setFocus();
+    button(kExitButtonId)->setFocus();
     emit startupFinished();
 }
 
@@ -667,12 +519,12 @@ void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
 {
     // The analysis draws over the three canvases until their next redraw.
     {
-        ChartPane::AnalysisCanvas distance(*m_distancePane);
-        ChartPane::AnalysisCanvas velocity(*m_velocityPane);
-        ChartPane::AnalysisCanvas acceler(*m_accelerPane);
+        ChartPane::AnalysisCanvas distance(*m_panes[PaneId::Distance]);
+        ChartPane::AnalysisCanvas velocity(*m_panes[PaneId::Velocity]);
+        ChartPane::AnalysisCanvas acceler(*m_panes[PaneId::Acceler]);
         quendral::RunAnalysis(analysis, m_experiment.record, m_fitResults,
                               {distance.Target(), velocity.Target(), acceler.Target()},
-                              m_distancePane->oneBallScale(), fitRange());
+                              distancePane()->oneBallScale(), fitRange());
     }
     m_shownAnalysis = analysis;
     emit analysisRun(analysis);
@@ -680,12 +532,7 @@ void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
 
 void MorvaneDlg::SelectDataFile()
 {
-    SelectDataDlg dialog(
-        [this](int slot, QWidget* messageOwner) {
-            return LoadAndShow(SlotFilePath(m_slotPlaces, slot), messageOwner);
-        },
-        [this](QWidget* messageOwner) { return OpenOtherFile(messageOwner); }, this);
-    dialog.exec();
+    m_open.SelectDataFile(this);
     TakeBackFocus();
 }
 
@@ -828,29 +675,13 @@ void MorvaneDlg::OpenRawData()
 std::filesystem::path MorvaneDlg::HelpPath() const
 {
     // Found where the data files are; the program directory when nowhere.
-    return ResolveDataFile(m_slotPlaces.dirs, kHelpFileName).value_or(m_programDir / kHelpFileName);
+    return ResolveDataFile(m_open.places().dirs, kHelpFileName)
+        .value_or(m_programDir / kHelpFileName);
 }
 
 void MorvaneDlg::OpenHelp()
 {
-    if (m_helpWindow) {
-        m_helpWindow->show();
-        m_helpWindow->raise();
-        m_helpWindow->activateWindow();
-        return;
-    }
-    const std::u8string utf8 = HelpPath().u8string();
-    const QString path = QString::fromUtf8(reinterpret_cast<const char*>(utf8.data()),
-                                           static_cast<qsizetype>(utf8.size()));
-    if (!QFileInfo(path).isFile()) {
-        m_services.ShowMessage(this,
-                               QStringLiteral("帮助文件") + QDir::toNativeSeparators(path) +
-                                   QStringLiteral("不存在！"),
-                               QStringLiteral("提示"), Services::MessageIcon::Information);
-        return;
-    }
-    m_helpWindow = new HelpWindow(path, this);
-    m_helpWindow->show();
+    ShowHelpWindow(m_helpWindow, HelpPath(), m_services, this);
 }
 
 } // namespace quendral

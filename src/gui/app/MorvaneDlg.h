@@ -4,9 +4,12 @@
 #include "core/app/Settings.h"
 #include "core/app/ViewScale.h"
 #include "core/app/WindowLayout.h"
-#include "core/data/DataPlaces.h"
 #include "core/data/ExperimentLoad.h"
 #include "core/import/CsvImport.h"
+#include "gui/app/ColourMenu.h"
+#include "gui/app/OpenFlow.h"
+#include "gui/app/SplitterDrag.h"
+#include "gui/app/WindowScale.h"
 #include "gui/charts/PaneHost.h"
 #include "gui/data/LoadWithMessages.h"
 
@@ -32,7 +35,6 @@ class DistanceRichEdit;
 class HelpWindow;
 class IconButton;
 class Services;
-class SplitterTrackingBar;
 class VelocityRichEdit;
 
 /// The main window: the summary line, the three chart panes, the four icon
@@ -129,27 +131,27 @@ public:
     void SetScalePercent(int percent);
     /// F11: the window fills the screen, or takes its scaled size again.
     void ToggleFullScreen();
-    const ViewScale& viewScale() const { return m_view; }
+    const ViewScale& viewScale() const { return m_scale.view(); }
 
     const WindowLayout& layout() const { return m_layout; }
     const Settings& settings() const { return m_settings; }
     const PaneMaximised& maximised() const { return m_maximised; }
     const FitResults& fitResults() const { return m_fitResults; }
-    DistanceRichEdit* distancePane() const { return m_distancePane; }
-    VelocityRichEdit* velocityPane() const { return m_velocityPane; }
-    AccelerRichEdit* accelerPane() const { return m_accelerPane; }
+    DistanceRichEdit* distancePane() const;
+    VelocityRichEdit* velocityPane() const;
+    AccelerRichEdit* accelerPane() const;
     QLabel* summaryLabel() const { return m_summaryLabel; }
     /// The buttons by identifier: 1004, 1005, 1006, 1009.
     IconButton* button(int id) const;
     /// The strip's colour menu while it is open.
-    QMenu* colourMenu() const { return m_colourMenu; }
-    bool isDragging() const { return m_dragging; }
+    QMenu* colourMenu() const { return m_colourMenu.menu(); }
+    bool isDragging() const { return m_splitter.dragging(); }
     QWidget* trackingBar() const;
 
     /// The help document's path.
     std::filesystem::path HelpPath() const;
     /// The data file the record was last loaded from; empty before a load.
-    const std::filesystem::path& loadedPath() const { return m_loadedPath; }
+    const std::filesystem::path& loadedPath() const { return m_open.loadedPath(); }
 
 signals:
     /// Emitted each time an analysis runs, from the dispatch or a pane's menu.
@@ -177,16 +179,6 @@ protected:
 
 private:
     bool IsOwnWidget(QObject* object) const;
-    void TrackPointer(QObject* target, const QPoint& globalPos);
-    void ShowColourMenu(const QPoint& globalPos);
-    void LoadStartupExperiment(const std::filesystem::path& startupFile);
-    /// Loads the data file at `path` and, on success, makes it the window's
-    /// experiment and shows it; a failure is told to the user in a message
-    /// owned by `messageOwner` and leaves the experiment as it was.
-    bool LoadAndShow(const std::filesystem::path& path, QWidget* messageOwner);
-    /// Makes a loaded experiment (from `path`) the window's and shows it;
-    /// false, and nothing changed, when there is none.
-    bool ShowIfLoaded(std::optional<LoadedExperiment> loaded, const std::filesystem::path& path);
     void OnStartupTimer();
     /// After a dialog of the open path closed: this window active, the
     /// focus on the control that had it (the exit button when none did).
@@ -194,13 +186,10 @@ private:
     void ShowLoadedExperiment();
     void ApplyPaneColours();
     void CopyPaneColoursBack();
-    void PlaceTrackingBar();
     /// A point of the window in the layout's drawing units.
     Point LayoutPoint(const QPoint& point) const;
     /// A rectangle of the layout in the window's units.
     QRect WidgetRect(const Rect& rect) const;
-    /// The window's outer size at the scale, within the screen.
-    void SizeForScale();
     // Shows the range, cursor and tangent again over the three panes.
     void UpdateOverlays();
     // Shows `window` of the time axis in the three panes (the whole
@@ -214,26 +203,13 @@ private:
     Profile& m_profile;
     std::filesystem::path m_programDir;
     QString m_makerUrl;
-    SlotPlaces m_slotPlaces;
-    std::filesystem::path m_loadedPath;
-    // What the user last told about a plain table: the next one starts from it.
-    AskTableOptions m_askTableOptions;
-    ImportOptions m_tableChoices;
 
     WindowLayout m_layout;
     Settings m_settings;
-    ViewScale m_view;
+    WindowScale m_scale;
     // The summary line's font at 100 %.
     QFont m_summaryFont;
-    // What the window manager adds around the client area.
-    QSize m_frame;
     PaneMaximised m_maximised;
-    bool m_overVertSplit = false;
-    bool m_overHorzSplit = false;
-    bool m_overChild = false;
-    bool m_dragging = false;
-    SplitterKind m_dragKind = SplitterKind::Horizontal;
-    TrackingBar m_trackingBar;
     bool m_placedOnScreen = false;
 
     LoadedExperiment m_experiment;
@@ -244,20 +220,21 @@ private:
     std::optional<AnalysisKind> m_shownAnalysis;
 
     QLabel* m_summaryLabel;
-    DistanceRichEdit* m_distancePane;
-    VelocityRichEdit* m_velocityPane;
-    AccelerRichEdit* m_accelerPane;
-    /// The same three panes, looked up by pane.
+    /// The displacement, velocity and acceleration panes.
     PerPane<ChartPane*> m_panes{};
-    std::array<IconButton*, 3> m_buttons;
-    IconButton* m_exitButton;
-    /// Normal and hover icon of buttons 1004, 1005, 1006 and 1009.
-    std::array<std::pair<QIcon, QIcon>, 4> m_buttonIcons;
-    SplitterTrackingBar* m_trackingBarWidget;
-    /// Cleared by Qt when the menu is deleted, also while the window itself
-    /// is being destroyed.
-    QPointer<QMenu> m_colourMenu;
+    /// A button of the strip with its normal and hover icon.
+    struct Button {
+        IconButton* widget = nullptr;
+        QIcon icon;
+        QIcon hoverIcon;
+    };
+    /// Buttons 1004, 1005, 1006 and the exit button 1009, as kButtons lists them.
+    std::array<Button, 4> m_buttons{};
+    SplitterDrag m_splitter;
+    ColourMenu m_colourMenu;
     QPointer<HelpWindow> m_helpWindow;
+    // Declared last: it replaces m_experiment and calls back into the window.
+    OpenFlow m_open;
 };
 
 } // namespace quendral

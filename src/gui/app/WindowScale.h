@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/app/ViewScale.h"
+
+#include <QFont>
+#include <QSize>
+
+class QWidget;
+
+namespace quendral {
+
+/// The projector scale and full screen of a top-level window. The window's
+/// outer size is its normal size times the scale, within the screen, except
+/// while it fills the screen; laying out its contents stays the window's.
+class WindowScale {
+public:
+    /// `normalOuter`: the window's outer size at 100 %.
+    WindowScale(QWidget& window, QSize normalOuter, const ViewScale& view);
+
+    const ViewScale& view() const { return m_view; }
+    double factor() const { return m_view.factor(); }
+
+    /// Full screen from the first frame when the scale says so: call before
+    /// the window is shown.
+    void ApplyBeforeShow();
+    /// What the window manager adds around the client area, once known;
+    /// the window then takes its scaled size unless it fills the screen.
+    void Framed(QSize frame);
+    /// The scale set to `percent` (held within 100 … 250 %); the window's
+    /// size follows unless it fills the screen.
+    void SetPercent(int percent);
+    /// The window fills the screen, or takes its scaled size again.
+    void ToggleFullScreen();
+
+    /// `font` at 100 % shown at the scale.
+    QFont Scaled(const QFont& font) const;
+
+private:
+    void SizeWindow();
+
+    QWidget& m_window;
+    QSize m_normalOuter;
+    QSize m_frame;
+    ViewScale m_view;
+};
+
+} // namespace quendral

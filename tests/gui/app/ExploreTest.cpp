@@ -228,6 +228,73 @@ private slots:
         QCOMPARE(PixelsOf(distance, red), redBefore);
     }
 
+    // The keys of exploring act without Ctrl, Alt or Meta (Shift and the
+    // keypad do not matter); with Ctrl held '=', '+', '-' and '0' scale the
+    // window instead; F8 and Esc are taken whatever is held, Esc clearing
+    // the range only when pressed alone.
+    void keysHeedTheirModifiers()
+    {
+        auto window = ShowWindow();
+        QVERIFY(window);
+        QWidget* pane = window->velocityPane();
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(pane, key, modifiers);
+        };
+
+        press(Qt::Key_T, Qt::ControlModifier);
+        press(Qt::Key_T, Qt::AltModifier);
+        press(Qt::Key_T, Qt::MetaModifier);
+        QVERIFY(!window->Explored().tangent);
+        press(Qt::Key_T, Qt::ShiftModifier);
+        QVERIFY(window->Explored().tangent);
+        press(Qt::Key_Right, Qt::MetaModifier);
+        QCOMPARE(window->Explored().cursor.value_or(-1), kSamples / 2);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(window->Explored().cursor.value_or(-1), kSamples / 2 + 1);
+
+        press(Qt::Key_Equal, Qt::AltModifier);
+        QVERIFY(!window->Explored().zoom.has_value());
+        QCOMPARE(window->viewScale().percent, 100);
+        press(Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(window->Explored().zoom.has_value());
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(window->Explored().zoom.has_value());
+        press(Qt::Key_Home, Qt::NoModifier);
+        QVERIFY(!window->Explored().zoom.has_value());
+        press(Qt::Key_Equal, Qt::NoModifier);
+        QVERIFY(window->Explored().zoom.has_value());
+        press(Qt::Key_Home, Qt::ShiftModifier);
+        QVERIFY(!window->Explored().zoom.has_value());
+
+        press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window->viewScale().percent, 125);
+        QVERIFY(!window->Explored().zoom.has_value());
+        press(Qt::Key_0, Qt::NoModifier);
+        QCOMPARE(window->viewScale().percent, 125);
+        press(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(window->viewScale().percent, 100);
+        press(Qt::Key_Equal, Qt::NoModifier);
+        press(Qt::Key_Equal, Qt::NoModifier);
+        press(Qt::Key_Minus, Qt::ShiftModifier);
+        const double last = LastSampleTime(window->Record());
+        QVERIFY(std::abs(window->Explored().zoom->Width() - last / 1.25) < 1e-12);
+        QCOMPARE(window->viewScale().percent, 100);
+
+        // Zooming drew the start-up analysis again; from here on only fits count.
+        press(Qt::Key_Home, Qt::NoModifier);
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        press(Qt::Key_F8, Qt::ControlModifier);
+        QCOMPARE(analyses.count(), 1);
+        window->DragRange(0.1, 0.2, true);
+        QCOMPARE(analyses.count(), 2);
+        press(Qt::Key_Escape, Qt::ControlModifier);
+        QVERIFY(window->fitRange().has_value());
+        QVERIFY(window->isVisible());
+        press(Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(!window->fitRange().has_value());
+        QCOMPARE(analyses.count(), 3);
+    }
+
     void wheelDragAndKeysZoomTheThreePanes()
     {
         auto window = ShowWindow();

@@ -2,6 +2,7 @@
 // the readout cursor, its keys and the tangent, as a user drives them.
 #include "MainWindowFixture.h"
 #include "core/analysis/LeastSquares.h"
+#include "core/app/CommandTable.h"
 #include "core/charts/ExploreOverlay.h"
 #include "core/charts/TimeWindow.h"
 #include "gui/app/IconButton.h"
@@ -168,7 +169,7 @@ private slots:
     {
         auto window = ShowWindow();
         QVERIFY(window);
-        window->DragRange(0.1, 0.2, true);
+        window->Explore(RangeDrag{0.1, 0.2, true});
         QVERIFY(window->fitRange().has_value());
         const std::filesystem::path other = Dir() / "other.txt";
         WriteStoredFile(other, DataFileText("匀加速直线运动实验", "钢球", 30));
@@ -220,7 +221,7 @@ private slots:
         std::unique_ptr<QMenu> menu = distance->CreateShownMenu();
         QAction* item = nullptr;
         for (QAction* action : menu->actions())
-            if (ChartPane::CommandOf(action) == ChartPane::kTangentCommand)
+            if (ChartPane::CommandOf(action) == ExploreMenu::kTangent)
                 item = action;
         QVERIFY(item && item->isChecked());
         item->trigger();
@@ -285,7 +286,7 @@ private slots:
         QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
         press(Qt::Key_F8, Qt::ControlModifier);
         QCOMPARE(analyses.count(), 1);
-        window->DragRange(0.1, 0.2, true);
+        window->Explore(RangeDrag{0.1, 0.2, true});
         QCOMPARE(analyses.count(), 2);
         press(Qt::Key_Escape, Qt::ControlModifier);
         QVERIFY(window->fitRange().has_value());
@@ -341,7 +342,7 @@ private slots:
         // so only the shade differs.
         window->Explore(ExploreAction::ClearRange);
         const QImage before = velocity->grab().toImage();
-        window->DragRange(0.1, 0.2, false);
+        window->Explore(RangeDrag{0.1, 0.2, false});
         const QImage after = velocity->grab().toImage();
         const PaneGeometry& g = velocity->chartGeometry();
         const int row = (g.plotRect.top + g.plotRect.bottom) / 2 + kBorder;
@@ -350,7 +351,7 @@ private slots:
         const int outside = ColumnIn(*velocity, shown, 0.25);
         for (int y = g.plotRect.top + 2; y < g.plotRect.bottom; ++y)
             QCOMPARE(after.pixelColor(outside, y), before.pixelColor(outside, y));
-        window->DragRange(0.1, 0.2, true);
+        window->Explore(RangeDrag{0.1, 0.2, true});
 
         // A middle drag 40 pixels to the left shows later times, by the
         // window's width over the plot's, and the time axis labels follow.
@@ -391,11 +392,11 @@ private slots:
             return false;
         };
         // Nothing to widen or reset before a zoom.
-        QVERIFY(!item(ChartPane::kZoomOutCommand));
-        QVERIFY(!item(ChartPane::kZoomWholeCommand));
-        QVERIFY(item(ChartPane::kZoomInCommand));
+        QVERIFY(!item(ExploreMenu::kZoomOut));
+        QVERIFY(!item(ExploreMenu::kZoomWhole));
+        QVERIFY(item(ExploreMenu::kZoomIn));
         QVERIFY(window->Explored().zoom.has_value());
-        QVERIFY(item(ChartPane::kZoomWholeCommand));
+        QVERIFY(item(ExploreMenu::kZoomWhole));
         QVERIFY(!window->Explored().zoom.has_value());
 
         QTest::keyClick(window.get(), Qt::Key_Plus);

@@ -386,7 +386,7 @@ void ChartPanesTest::itemsOfExploringReachTheHost()
     const qsizetype first = pane.CreateContextMenu()->actions().size();
     for (QAction* action : menu->actions().mid(first))
         action->trigger();
-    QCOMPARE(host.actions,
+    QCOMPARE(host.Actions(),
              (std::vector<ExploreAction>{ExploreAction::ToggleTangent, ExploreAction::ClearRange,
                                          ExploreAction::CursorBack, ExploreAction::CursorForward,
                                          ExploreAction::ZoomIn, ExploreAction::ZoomOut,

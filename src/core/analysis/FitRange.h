@@ -21,6 +21,7 @@ FitRange MakeFitRange(double a, double b);
 struct SampleSpan {
     int first = 0;
     int count = 0;
+    friend bool operator==(const SampleSpan&, const SampleSpan&) = default;
 };
 
 /// The samples i < count with t1 ≤ times[i] ≤ t2. The times must not

@@ -24,25 +24,32 @@ struct AreaComparison {
     SampleSpan span;
     double area = 0.0;               ///< m, trapezoid rule over vel1
     double displacementChange = 0.0; ///< m, disp1 at the span's last minus first sample
+
+    friend bool operator==(const AreaComparison&, const AreaComparison&) = default;
 };
 
 /// What the user has chosen while exploring, shared by the three panes.
 struct Exploration {
     /// The fit range, or the range being dragged while the button is down.
     /// Set it through SetExploredRange(), which keeps `area` with it.
-    std::optional<FitRange> range;
+    std::optional<FitRange> range = std::nullopt;
+    /// The button is still down on `range`: it is shown, but nothing fits it
+    /// yet.
+    bool dragging = false;
     /// The area under the velocity over `range`, summed once when the range
     /// is set rather than at every move of the cursor; nothing without a
     /// range, for a kind that takes none, or for a range of fewer than two
     /// samples.
-    std::optional<AreaComparison> area;
+    std::optional<AreaComparison> area = std::nullopt;
     /// The sample under the readout cursor.
-    std::optional<int> cursor;
+    std::optional<int> cursor = std::nullopt;
     /// The tangent at the cursor is shown in the displacement pane.
     bool tangent = false;
     /// The part of the time axis the panes show; nothing for the whole
     /// recording.
-    std::optional<TimeWindow> zoom;
+    std::optional<TimeWindow> zoom = std::nullopt;
+
+    friend bool operator==(const Exploration&, const Exploration&) = default;
 };
 
 /// Colour of the cursor line, the tangent and the area's outline.

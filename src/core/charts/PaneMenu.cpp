@@ -96,23 +96,31 @@ std::span<const PaneMenuItem> PaneMenuItems(PaneId pane, bool maximised)
                      : std::span<const PaneMenuItem>(kAccelerItems);
 }
 
-bool IsEnabled(const PaneMenuItem& item, const ExperimentRecord& record)
+bool RuleAllows(EnableRule rule, AnalysisKind analysis, const ExperimentRecord& record,
+                const Exploration& explored)
 {
-    if (item.kind == PaneCommand::Separator)
-        return false;
     const bool hasSamples = record.sampleCount > 0;
-    switch (item.rule) {
+    switch (rule) {
     case EnableRule::Always:
         return true;
     case EnableRule::WithSamples:
         return hasSamples;
+    case EnableRule::WithRange:
+        return explored.range.has_value();
+    case EnableRule::WithZoom:
+        return explored.zoom.has_value();
     case EnableRule::SuitedAnalysis:
-        return AnalysisFor(record) == item.analysis;
+        return AnalysisFor(record) == analysis;
     case EnableRule::SuitedAnalysisWithSamples:
-        return hasSamples &&
-               AnalysisFor(record).value_or(AnalysisKind::ParabolaFit) == item.analysis;
+        return hasSamples && AnalysisFor(record).value_or(AnalysisKind::ParabolaFit) == analysis;
     }
     return false;
+}
+
+bool IsEnabled(const PaneMenuItem& item, const ExperimentRecord& record)
+{
+    return item.kind != PaneCommand::Separator &&
+           RuleAllows(item.rule, item.analysis, record, Exploration{});
 }
 
 } // namespace quendral

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/charts/AnalysisKind.h"
+#include "core/charts/ExploreOverlay.h"
 #include "core/charts/PaneId.h"
 #include "core/data/ExperimentRecord.h"
 
@@ -26,11 +27,16 @@ enum class PaneCommand {
     RunSuitedAnalysis,
 };
 
-/// When an item can be chosen, from the loaded record.
+/// When a menu item can be chosen, from the loaded record and what the
+/// user explores in it.
 enum class EnableRule {
     Always,
     /// The record holds at least one sample.
     WithSamples,
+    /// A range is set or being dragged.
+    WithRange,
+    /// The time axis is zoomed.
+    WithZoom,
     /// The item's analysis is the one that suits the experiment
     /// (AnalysisFor()), with or without samples; none for an unknown name.
     SuitedAnalysis,
@@ -91,8 +97,14 @@ struct AccelerMenu {
 /// and the acceleration pane the six analyses.
 std::span<const PaneMenuItem> PaneMenuItems(PaneId pane, bool maximised);
 
+/// Whether an item under `rule` can be chosen with `record` loaded and
+/// `explored` as the user left it; `analysis` is the item's own, for the
+/// rules of the suited analysis.
+bool RuleAllows(EnableRule rule, AnalysisKind analysis, const ExperimentRecord& record,
+                const Exploration& explored);
+
 /// Whether `item` can be chosen with `record` loaded. Separators are never
-/// enabled.
+/// enabled; the pane's own items do not depend on exploring.
 bool IsEnabled(const PaneMenuItem& item, const ExperimentRecord& record);
 
 } // namespace quendral

@@ -6,9 +6,8 @@
 #include "core/app/IconButtonColours.h"
 #include "core/app/SummaryLine.h"
 #include "core/charts/AnalysisRun.h"
-#include "core/charts/TimeWindow.h"
-#include "core/data/SampleCount.h"
 #include "core/files/FilePath.h"
+#include "gui/app/KeyCommands.h"
 #include "gui/charts/AccelerRichEdit.h"
 #include "gui/charts/DistanceRichEdit.h"
 #include "gui/charts/VelocityRichEdit.h"
@@ -352,55 +351,13 @@ bool MorvaneDlg::IsOwnWidget(QObject* object) const
 bool MorvaneDlg::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        if (!IsOwnWidget(watched))
-            break;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // The keys of exploring act on the panes wherever the focus is, but
-        // leave an open menu its own keys; with Ctrl, Alt or Meta held they
-        // are other commands (Ctrl++ and Ctrl+- scale the whole window).
-        const bool plainKey = !(static_cast<QKeyEvent*>(event)->modifiers() &
-                                (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (const std::optional<ExploreAction> action = ExploreKey(key);
-            action && plainKey && !qobject_cast<QMenu*>(watched)) {
-            Explore(*action);
+    case QEvent::KeyPress:
+        // The window's keys act wherever the focus is within it; an open
+        // menu keeps the keys it has of its own.
+        if (IsOwnWidget(watched) && RunKeyCommand(*this, *static_cast<QKeyEvent*>(event),
+                                                  qobject_cast<QMenu*>(watched) != nullptr))
             return true;
-        }
-        // Esc would end the dialog; here it only clears the range (above).
-        if (key == Qt::Key_Escape)
-            return true;
-        // F6 and F8 are taken here, wherever the focus is, and go no further:
-        // a key the focused control ignores would otherwise reach the window
-        // a second time on its way up.
-        if (key == Qt::Key_F6) {
-            OpenHelp();
-            return true;
-        }
-        if (key == Qt::Key_F8) {
-            RunKindDispatch();
-            return true;
-        }
-        if (key == Qt::Key_F11) {
-            ToggleFullScreen();
-            return true;
-        }
-        if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) {
-            // Ctrl+= is Ctrl++ without Shift, as browsers take both.
-            if (key == Qt::Key_Equal || key == Qt::Key_Plus) {
-                SetScalePercent(LargerScale(m_scale.view().percent));
-                return true;
-            }
-            if (key == Qt::Key_Minus) {
-                SetScalePercent(SmallerScale(m_scale.view().percent));
-                return true;
-            }
-            if (key == Qt::Key_0) {
-                SetScalePercent(ViewScale::kSmallest);
-                return true;
-            }
-        }
         break;
-    }
     case QEvent::MouseMove:
         if (IsOwnWidget(watched) && !m_splitter.dragging()) {
             const bool overChild =
@@ -494,7 +451,6 @@ void MorvaneDlg::ShowLoadedExperiment()
 {
     // A range, cursor or tangent belongs to the recording it was set on.
     m_exploration = Exploration{};
-    m_rangeDragging = false;
     m_shownAnalysis.reset();
     for (ChartPane* pane : m_panes)
         pane->Invalidate();
@@ -543,128 +499,26 @@ void MorvaneDlg::OpenResultOutput()
 
 std::optional<FitRange> MorvaneDlg::fitRange() const
 {
-    return m_rangeDragging ? std::nullopt : m_exploration.range;
+    return FitRangeOf(m_exploration);
 }
 
-void MorvaneDlg::UpdateOverlays()
+void MorvaneDlg::Explore(const ExploreInput& input)
 {
-    for (ChartPane* pane : m_panes)
-        pane->update();
-}
-
-void MorvaneDlg::DragRange(double from, double to, bool finished)
-{
-    SetExploredRange(m_exploration, Record(), MakeFitRange(from, to));
-    m_rangeDragging = !finished;
-    UpdateOverlays();
-    // The released range is fitted at once, as F8 would fit it.
-    if (finished)
+    const ExploreOutcome outcome = ApplyExplore(m_exploration, m_experiment.record, input);
+    m_exploration = outcome.state;
+    const ExploreEffects& effects = outcome.effects;
+    // The overlays are drawn over the canvases at each paint of a pane.
+    if (effects.overlays)
+        for (ChartPane* pane : m_panes)
+            pane->update();
+    if (effects.chartsChanged) {
+        for (ChartPane* pane : m_panes)
+            pane->Invalidate();
+        if (m_shownAnalysis)
+            RunAnalysis(*m_shownAnalysis);
+    }
+    if (effects.refit)
         RunKindDispatch();
-}
-
-void MorvaneDlg::PointAt(double time)
-{
-    const ExperimentRecord& record = m_experiment.record;
-    const int index = NearestSample(record.time.data(), UsableSampleCount(record), time);
-    if (index < 0)
-        return;
-    m_exploration.cursor = index;
-    UpdateOverlays();
-}
-
-void MorvaneDlg::ShowTimeWindow(std::optional<TimeWindow> window)
-{
-    if (window && IsWholeWindow(*window, LastSampleTime(m_experiment.record)))
-        window.reset();
-    if (window == m_exploration.zoom)
-        return;
-    m_exploration.zoom = window;
-    for (ChartPane* pane : m_panes)
-        pane->Invalidate();
-    if (m_shownAnalysis)
-        RunAnalysis(*m_shownAnalysis);
-}
-
-void MorvaneDlg::ZoomAt(double time, double factor)
-{
-    const double lastTime = LastSampleTime(m_experiment.record);
-    if (!(lastTime > 0.0))
-        return;
-    const TimeWindow shown = m_exploration.zoom ? *m_exploration.zoom : WholeWindow(lastTime);
-    ShowTimeWindow(ZoomWindow(shown, lastTime, factor, time));
-}
-
-void MorvaneDlg::PanBy(double shift)
-{
-    const double lastTime = LastSampleTime(m_experiment.record);
-    if (m_exploration.zoom)
-        ShowTimeWindow(PanWindow(*m_exploration.zoom, lastTime, shift));
-}
-
-void MorvaneDlg::Explore(ExploreAction action)
-{
-    const int count = UsableSampleCount(m_experiment.record);
-    switch (action) {
-    case ExploreAction::ZoomIn:
-    case ExploreAction::ZoomOut: {
-        // About the cursor when there is one, else about the middle.
-        const ExperimentRecord& record = m_experiment.record;
-        const double lastTime = LastSampleTime(record);
-        const TimeWindow shown = m_exploration.zoom ? *m_exploration.zoom : WholeWindow(lastTime);
-        const double anchor = m_exploration.cursor && *m_exploration.cursor < count
-                                  ? record.time[static_cast<std::size_t>(*m_exploration.cursor)]
-                                  : shown.start + shown.Width() / 2;
-        ZoomAt(anchor, action == ExploreAction::ZoomIn ? kTimeZoomStep : 1.0 / kTimeZoomStep);
-        return;
-    }
-    case ExploreAction::ZoomWhole:
-        ShowTimeWindow(std::nullopt);
-        return;
-    case ExploreAction::ClearRange: {
-        const bool hadRange = m_exploration.range.has_value();
-        SetExploredRange(m_exploration, Record(), std::nullopt);
-        m_rangeDragging = false;
-        UpdateOverlays();
-        if (hadRange)
-            RunKindDispatch();
-        return;
-    }
-    case ExploreAction::CursorBack:
-    case ExploreAction::CursorForward:
-        m_exploration.cursor =
-            StepCursor(m_exploration.cursor, action == ExploreAction::CursorBack ? -1 : 1, count);
-        break;
-    case ExploreAction::ToggleTangent:
-        m_exploration.tangent = !m_exploration.tangent && count > 0;
-        // A tangent needs a point: the middle sample when no cursor is set.
-        if (m_exploration.tangent && !m_exploration.cursor)
-            m_exploration.cursor = count / 2;
-        break;
-    }
-    UpdateOverlays();
-}
-
-std::optional<ExploreAction> MorvaneDlg::ExploreKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Escape:
-        return ExploreAction::ClearRange;
-    case Qt::Key_Left:
-        return ExploreAction::CursorBack;
-    case Qt::Key_Right:
-        return ExploreAction::CursorForward;
-    case Qt::Key_T:
-        return ExploreAction::ToggleTangent;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return ExploreAction::ZoomIn;
-    case Qt::Key_Minus:
-        return ExploreAction::ZoomOut;
-    case Qt::Key_Home:
-        return ExploreAction::ZoomWhole;
-    default:
-        return std::nullopt;
-    }
 }
 
 void MorvaneDlg::OpenRawData()

@@ -81,11 +81,10 @@ public:
     void OpenRawData() override;
     std::optional<PaneColours> ChoosePaneColours(PaneId pane, const PaneColours& current) override;
     const Exploration& Explored() const override { return m_exploration; }
-    void DragRange(double from, double to, bool finished) override;
-    void PointAt(double time) override;
-    void ZoomAt(double time, double factor) override;
-    void PanBy(double shift) override;
-    void Explore(ExploreAction action) override;
+    /// Applies the input to what is explored and acts on its effects: the
+    /// overlays shown again, the panes redrawn with the analysis shown last
+    /// drawn over them again, the experiment's analysis run again.
+    void Explore(const ExploreInput& input) override;
 
     /// The range every analysis fits: the one last dragged, once its drag has
     /// ended; nothing after Esc or a load.
@@ -190,14 +189,6 @@ private:
     Point LayoutPoint(const QPoint& point) const;
     /// A rectangle of the layout in the window's units.
     QRect WidgetRect(const Rect& rect) const;
-    // Shows the range, cursor and tangent again over the three panes.
-    void UpdateOverlays();
-    // Shows `window` of the time axis in the three panes (the whole
-    // recording for nothing or a window that covers it) and draws the
-    // analysis shown last over them again.
-    void ShowTimeWindow(std::optional<TimeWindow> window);
-    // The key of an exploring command, if `key` is one.
-    static std::optional<ExploreAction> ExploreKey(int key);
 
     Services& m_services;
     Profile& m_profile;
@@ -215,7 +206,6 @@ private:
     LoadedExperiment m_experiment;
     FitResults m_fitResults;
     Exploration m_exploration;
-    bool m_rangeDragging = false;
     /// The analysis drawn over the panes, redrawn when they are zoomed.
     std::optional<AnalysisKind> m_shownAnalysis;
 

@@ -1,7 +1,9 @@
 #include "ChartPane.h"
 
+#include "core/app/CommandTable.h"
 #include "core/charts/TimeWindow.h"
 #include "gui/charts/PaneCanvas.h"
+#include "platform/QtConversions.h"
 #include "platform/QtSurface.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <variant>
 
 namespace quendral {
 namespace {
@@ -244,15 +247,15 @@ void ChartPane::mouseMoveEvent(QMouseEvent* event)
                                        m_geometry.plotRect.width(), point.x() - *m_panX);
         m_panX = point.x();
         if (shift != 0.0)
-            m_host.PanBy(shift);
+            m_host.Explore(TimePan{shift});
         return;
     }
     const double time = TimeAt(point);
-    m_host.PointAt(time);
+    m_host.Explore(CursorAt{time});
     if (m_dragStart && (event->buttons() & Qt::LeftButton)) {
         m_dragMoved = m_dragMoved || std::abs(point.x() - m_dragStart->first) >= kDragThreshold;
         if (m_dragMoved)
-            m_host.DragRange(m_dragStart->second, time, false);
+            m_host.Explore(RangeDrag{m_dragStart->second, time, false});
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -265,7 +268,8 @@ void ChartPane::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton && m_dragStart) {
         if (m_dragMoved)
-            m_host.DragRange(m_dragStart->second, TimeAt(event->position().toPoint()), true);
+            m_host.Explore(
+                RangeDrag{m_dragStart->second, TimeAt(event->position().toPoint()), true});
         m_dragStart.reset();
         m_dragMoved = false;
         return;
@@ -323,8 +327,8 @@ void ChartPane::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    m_host.ZoomAt(TimeAt(event->position().toPoint()),
-                  std::pow(kTimeZoomStep, notches / kWheelNotch));
+    m_host.Explore(TimeZoom{TimeAt(event->position().toPoint()),
+                            std::pow(kTimeZoomStep, notches / kWheelNotch)});
     event->accept();
 }
 
@@ -337,34 +341,18 @@ std::unique_ptr<QMenu> ChartPane::CreateShownMenu()
 
 void ChartPane::AddExploreCommands(QMenu& menu)
 {
-    const bool withTangent = m_pane == PaneId::Distance;
-    const bool hasSamples = m_host.Record().sampleCount > 0;
+    const ExperimentRecord& record = m_host.Record();
     const Exploration& explored = m_host.Explored();
-    if (withTangent) {
-        QAction* tangent = AddCommand(menu, QStringLiteral("切线(T)"), kTangentCommand,
-                                      [this] { m_host.Explore(ExploreAction::ToggleTangent); });
-        tangent->setCheckable(true);
-        tangent->setChecked(explored.tangent);
-        tangent->setEnabled(hasSamples);
+    for (const CommandRow& row : CommandRows()) {
+        const auto* action = std::get_if<ExploreAction>(&row.command);
+        if (!action || !InMenuOf(row, m_pane))
+            continue;
+        QAction* item = AddCommand(menu, FromUtf8(MenuCaption(row)), row.id,
+                                   [this, command = *action] { m_host.Explore(command); });
+        item->setCheckable(row.check != CheckRule::NotCheckable);
+        item->setChecked(IsChecked(row, explored));
+        item->setEnabled(IsEnabled(row, record, explored));
     }
-    AddCommand(menu, QStringLiteral("清除拟合区间(Esc)"), kClearRangeCommand, [this] {
-        m_host.Explore(ExploreAction::ClearRange);
-    })->setEnabled(explored.range.has_value());
-    AddCommand(menu, QStringLiteral("光标左移一点(←)"), kCursorBackCommand, [this] {
-        m_host.Explore(ExploreAction::CursorBack);
-    })->setEnabled(hasSamples);
-    AddCommand(menu, QStringLiteral("光标右移一点(→)"), kCursorForwardCommand, [this] {
-        m_host.Explore(ExploreAction::CursorForward);
-    })->setEnabled(hasSamples);
-    AddCommand(menu, QStringLiteral("放大时间轴(+)"), kZoomInCommand, [this] {
-        m_host.Explore(ExploreAction::ZoomIn);
-    })->setEnabled(hasSamples);
-    AddCommand(menu, QStringLiteral("缩小时间轴(-)"), kZoomOutCommand, [this] {
-        m_host.Explore(ExploreAction::ZoomOut);
-    })->setEnabled(explored.zoom.has_value());
-    AddCommand(menu, QStringLiteral("显示全部时间(Home)"), kZoomWholeCommand, [this] {
-        m_host.Explore(ExploreAction::ZoomWhole);
-    })->setEnabled(explored.zoom.has_value());
     menu.addSeparator();
 }
 

@@ -120,18 +120,9 @@ public:
     /// colours and a redraw, on cancel nothing.
     void ChooseColours();
 
-    /// Command identifier stored in each menu action's data.
+    /// Command identifier stored in each menu action's data (for the items
+    /// of exploring, ExploreMenu's).
     static int CommandOf(const class QAction* action);
-
-    // Command identifiers of the items of exploring, at the end of every
-    // pane's menu.
-    static constexpr int kClearRangeCommand = 33001;
-    static constexpr int kCursorBackCommand = 33002;
-    static constexpr int kCursorForwardCommand = 33003;
-    static constexpr int kTangentCommand = 33004;
-    static constexpr int kZoomInCommand = 33005;
-    static constexpr int kZoomOutCommand = 33006;
-    static constexpr int kZoomWholeCommand = 33007;
 
     /// The time under a point of the pane (widget coordinates) on the chart's
     /// time scale, limited to the recording.
@@ -147,8 +138,9 @@ protected:
     /// Adds an item with its command identifier to a menu.
     static QAction* AddCommand(QMenu& menu, const QString& text, int command,
                                std::function<void()> handler);
-    /// Appends the items of exploring (the range, the cursor; in the
-    /// displacement pane the tangent) and a closing separator.
+    /// Appends the items of exploring the command table places in this
+    /// pane's menu (CommandRows()), each greyed, enabled or checked for what
+    /// is loaded and explored, and a closing separator.
     void AddExploreCommands(QMenu& menu);
 
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "core/charts/AnalysisKind.h"
 #include "core/charts/ChartTypes.h"
 #include "core/charts/ExploreOverlay.h"
+#include "core/charts/Exploring.h"
 #include "core/charts/PaneId.h"
 #include "core/data/ExperimentRecord.h"
 #include "core/data/Kinematics.h"
@@ -10,17 +11,6 @@
 #include <optional>
 
 namespace quendral {
-
-/// The commands of exploring a recording, each with a key and a menu item.
-enum class ExploreAction {
-    ClearRange,    ///< Esc: back to fitting every sample
-    CursorBack,    ///< ←: the cursor one sample earlier
-    CursorForward, ///< →: one sample later
-    ToggleTangent, ///< T: the tangent at the cursor on or off
-    ZoomIn,        ///< +: the time axis zoomed in about the cursor
-    ZoomOut,       ///< −: zoomed out about the cursor
-    ZoomWhole,     ///< Home: the whole recording again
-};
 
 /// What a chart pane needs from the main window that hosts it.
 ///
@@ -67,23 +57,14 @@ public:
     virtual std::optional<PaneColours> ChoosePaneColours(PaneId pane,
                                                          const PaneColours& current) = 0;
 
-    /// The fit range, cursor and tangent the three panes draw over their
-    /// charts.
+    /// The fit range, cursor, tangent and time window the three panes draw
+    /// over and with their charts.
     virtual const Exploration& Explored() const = 0;
-    /// A drag with the left button across a pane, from time `from` to time
-    /// `to` (s, either order): shown while the button is down; `finished`
-    /// when it is released, which makes it the fit range.
-    virtual void DragRange(double from, double to, bool finished) = 0;
-    /// The pointer over a pane at time `time`: the cursor goes to the nearest
-    /// sample.
-    virtual void PointAt(double time) = 0;
-    /// The wheel over a pane at time `time`: the time axis of the three
-    /// panes zoomed by `factor` (> 1 in) about that time.
-    virtual void ZoomAt(double time, double factor) = 0;
-    /// A drag with the middle button: the shown times moved by `shift` s.
-    virtual void PanBy(double shift) = 0;
-    /// One of the commands of exploring (keys and menu items).
-    virtual void Explore(ExploreAction action) = 0;
+    /// What the user does while exploring: a command of a menu item, a drag,
+    /// a move of the pointer or the wheel over a pane (times in s, on the
+    /// chart's time scale). The host applies it (ApplyExplore()) and shows
+    /// what changed.
+    virtual void Explore(const ExploreInput& input) = 0;
 };
 
 } // namespace quendral

@@ -2,6 +2,7 @@
 // the readout cursor, its keys and the tangent, as a user drives them.
 #include "MainWindowFixture.h"
 #include "core/analysis/LeastSquares.h"
+#include "core/app/CommandTable.h"
 #include "core/charts/ExploreOverlay.h"
 #include "core/charts/TimeWindow.h"
 #include "gui/app/IconButton.h"
@@ -168,7 +169,7 @@ private slots:
     {
         auto window = ShowWindow();
         QVERIFY(window);
-        window->DragRange(0.1, 0.2, true);
+        window->Explore(RangeDrag{0.1, 0.2, true});
         QVERIFY(window->fitRange().has_value());
         const std::filesystem::path other = Dir() / "other.txt";
         WriteStoredFile(other, DataFileText("匀加速直线运动实验", "钢球", 30));
@@ -220,12 +221,79 @@ private slots:
         std::unique_ptr<QMenu> menu = distance->CreateShownMenu();
         QAction* item = nullptr;
         for (QAction* action : menu->actions())
-            if (ChartPane::CommandOf(action) == ChartPane::kTangentCommand)
+            if (ChartPane::CommandOf(action) == ExploreMenu::kTangent)
                 item = action;
         QVERIFY(item && item->isChecked());
         item->trigger();
         QVERIFY(!window->Explored().tangent);
         QCOMPARE(PixelsOf(distance, red), redBefore);
+    }
+
+    // The keys of exploring act without Ctrl, Alt or Meta (Shift and the
+    // keypad do not matter); with Ctrl held '=', '+', '-' and '0' scale the
+    // window instead; F8 and Esc are taken whatever is held, Esc clearing
+    // the range only when pressed alone.
+    void keysHeedTheirModifiers()
+    {
+        auto window = ShowWindow();
+        QVERIFY(window);
+        QWidget* pane = window->velocityPane();
+        const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            QTest::keyClick(pane, key, modifiers);
+        };
+
+        press(Qt::Key_T, Qt::ControlModifier);
+        press(Qt::Key_T, Qt::AltModifier);
+        press(Qt::Key_T, Qt::MetaModifier);
+        QVERIFY(!window->Explored().tangent);
+        press(Qt::Key_T, Qt::ShiftModifier);
+        QVERIFY(window->Explored().tangent);
+        press(Qt::Key_Right, Qt::MetaModifier);
+        QCOMPARE(window->Explored().cursor.value_or(-1), kSamples / 2);
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(window->Explored().cursor.value_or(-1), kSamples / 2 + 1);
+
+        press(Qt::Key_Equal, Qt::AltModifier);
+        QVERIFY(!window->Explored().zoom.has_value());
+        QCOMPARE(window->viewScale().percent, 100);
+        press(Qt::Key_Plus, Qt::KeypadModifier);
+        QVERIFY(window->Explored().zoom.has_value());
+        press(Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(window->Explored().zoom.has_value());
+        press(Qt::Key_Home, Qt::NoModifier);
+        QVERIFY(!window->Explored().zoom.has_value());
+        press(Qt::Key_Equal, Qt::NoModifier);
+        QVERIFY(window->Explored().zoom.has_value());
+        press(Qt::Key_Home, Qt::ShiftModifier);
+        QVERIFY(!window->Explored().zoom.has_value());
+
+        press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window->viewScale().percent, 125);
+        QVERIFY(!window->Explored().zoom.has_value());
+        press(Qt::Key_0, Qt::NoModifier);
+        QCOMPARE(window->viewScale().percent, 125);
+        press(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(window->viewScale().percent, 100);
+        press(Qt::Key_Equal, Qt::NoModifier);
+        press(Qt::Key_Equal, Qt::NoModifier);
+        press(Qt::Key_Minus, Qt::ShiftModifier);
+        const double last = LastSampleTime(window->Record());
+        QVERIFY(std::abs(window->Explored().zoom->Width() - last / 1.25) < 1e-12);
+        QCOMPARE(window->viewScale().percent, 100);
+
+        // Zooming drew the start-up analysis again; from here on only fits count.
+        press(Qt::Key_Home, Qt::NoModifier);
+        QSignalSpy analyses(window.get(), &MorvaneDlg::analysisRun);
+        press(Qt::Key_F8, Qt::ControlModifier);
+        QCOMPARE(analyses.count(), 1);
+        window->Explore(RangeDrag{0.1, 0.2, true});
+        QCOMPARE(analyses.count(), 2);
+        press(Qt::Key_Escape, Qt::ControlModifier);
+        QVERIFY(window->fitRange().has_value());
+        QVERIFY(window->isVisible());
+        press(Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(!window->fitRange().has_value());
+        QCOMPARE(analyses.count(), 3);
     }
 
     void wheelDragAndKeysZoomTheThreePanes()
@@ -274,7 +342,7 @@ private slots:
         // so only the shade differs.
         window->Explore(ExploreAction::ClearRange);
         const QImage before = velocity->grab().toImage();
-        window->DragRange(0.1, 0.2, false);
+        window->Explore(RangeDrag{0.1, 0.2, false});
         const QImage after = velocity->grab().toImage();
         const PaneGeometry& g = velocity->chartGeometry();
         const int row = (g.plotRect.top + g.plotRect.bottom) / 2 + kBorder;
@@ -283,7 +351,7 @@ private slots:
         const int outside = ColumnIn(*velocity, shown, 0.25);
         for (int y = g.plotRect.top + 2; y < g.plotRect.bottom; ++y)
             QCOMPARE(after.pixelColor(outside, y), before.pixelColor(outside, y));
-        window->DragRange(0.1, 0.2, true);
+        window->Explore(RangeDrag{0.1, 0.2, true});
 
         // A middle drag 40 pixels to the left shows later times, by the
         // window's width over the plot's, and the time axis labels follow.
@@ -324,11 +392,11 @@ private slots:
             return false;
         };
         // Nothing to widen or reset before a zoom.
-        QVERIFY(!item(ChartPane::kZoomOutCommand));
-        QVERIFY(!item(ChartPane::kZoomWholeCommand));
-        QVERIFY(item(ChartPane::kZoomInCommand));
+        QVERIFY(!item(ExploreMenu::kZoomOut));
+        QVERIFY(!item(ExploreMenu::kZoomWhole));
+        QVERIFY(item(ExploreMenu::kZoomIn));
         QVERIFY(window->Explored().zoom.has_value());
-        QVERIFY(item(ChartPane::kZoomWholeCommand));
+        QVERIFY(item(ExploreMenu::kZoomWhole));
         QVERIFY(!window->Explored().zoom.has_value());
 
         QTest::keyClick(window.get(), Qt::Key_Plus);

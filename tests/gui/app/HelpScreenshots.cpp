@@ -131,10 +131,10 @@ int main(int argc, char* argv[])
         return 1;
     const ExperimentRecord& record = window->Record();
     const double last = record.time[static_cast<std::size_t>(record.sampleCount - 1)];
-    window->DragRange(0.2 * last, 0.8 * last, true);
+    window->Explore(RangeDrag{0.2 * last, 0.8 * last, true});
     QTest::qWait(100);
     Save(*window, "explore-range");
-    window->PointAt(0.55 * last);
+    window->Explore(CursorAt{0.55 * last});
     QTest::qWait(100);
     Save(*window, "explore-cursor");
     window->Explore(ExploreAction::ToggleTangent);
@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
     window->Explore(ExploreAction::ToggleTangent);
     Save(*window->velocityPane(), "explore-area");
     // Zoomed in two wheel notches near the range's end, which stays in view.
-    window->ZoomAt(0.75 * last, 1.25 * 1.25);
+    window->Explore(TimeZoom{0.75 * last, 1.25 * 1.25});
     QTest::qWait(100);
     Save(*window, "explore-zoom");
     window->Explore(ExploreAction::ZoomWhole);

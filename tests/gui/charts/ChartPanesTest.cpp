@@ -92,6 +92,28 @@ QAction* ActionFor(const QMenu& menu, int command)
     return nullptr;
 }
 
+// The items the shown menu adds after the context menu's: caption, command,
+// "on" or "off", and for a checkable item "[x]" or "[ ]"; "-" for separators.
+QStringList ExploreItems(ChartPane& pane)
+{
+    const qsizetype first = pane.CreateContextMenu()->actions().size();
+    const std::unique_ptr<QMenu> menu = pane.CreateShownMenu();
+    QStringList items;
+    for (const QAction* action : menu->actions().mid(first)) {
+        if (action->isSeparator()) {
+            items << QStringLiteral("-");
+            continue;
+        }
+        QString item = action->text() + QLatin1Char(' ') +
+                       QString::number(ChartPane::CommandOf(action)) +
+                       (action->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        if (action->isCheckable())
+            item += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        items << item;
+    }
+    return items;
+}
+
 int CountPixels(const QImage& image, QRgb colour)
 {
     int count = 0;
@@ -115,6 +137,9 @@ private slots:
     void accelerMenuOffersTheSuitedAnalysisWhenEnlarged_data();
     void accelerMenuOffersTheSuitedAnalysisWhenEnlarged();
     void menuCommandsReachTheHost();
+    void shownMenuEndsWithTheItemsOfExploring_data();
+    void shownMenuEndsWithTheItemsOfExploring();
+    void itemsOfExploringReachTheHost();
     void colourCommandRedrawsOnOkOnly_data();
     void colourCommandRedrawsOnOkOnly();
     void canvasShowsTheChartFromTheRecord();
@@ -289,6 +314,83 @@ void ChartPanesTest::menuCommandsReachTheHost()
     host.record = ExperimentRecord{};
     ActionFor(*velocity.CreateContextMenu(), VelocityMenu::kAnalysis)->trigger();
     QCOMPARE(host.analyses.size(), std::size_t{3});
+}
+
+void ChartPanesTest::shownMenuEndsWithTheItemsOfExploring_data()
+{
+    QTest::addColumn<PaneId>("pane");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("explored");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("displacement, nothing loaded")
+        << PaneId::Distance << 0 << false
+        << QStringList{"切线(T) 33004 off [ ]",        "清除拟合区间(Esc) 33001 off",
+                       "光标左移一点(←) 33002 off",    "光标右移一点(→) 33003 off",
+                       "放大时间轴(+) 33005 off",      "缩小时间轴(-) 33006 off",
+                       "显示全部时间(Home) 33007 off", "-"};
+    QTest::newRow("displacement, range, zoom and tangent")
+        << PaneId::Distance << 20 << true
+        << QStringList{"切线(T) 33004 on [x]",        "清除拟合区间(Esc) 33001 on",
+                       "光标左移一点(←) 33002 on",    "光标右移一点(→) 33003 on",
+                       "放大时间轴(+) 33005 on",      "缩小时间轴(-) 33006 on",
+                       "显示全部时间(Home) 33007 on", "-"};
+    QTest::newRow("velocity, nothing explored") << PaneId::Velocity << 20 << false
+                                                << QStringList{"清除拟合区间(Esc) 33001 off",
+                                                               "光标左移一点(←) 33002 on",
+                                                               "光标右移一点(→) 33003 on",
+                                                               "放大时间轴(+) 33005 on",
+                                                               "缩小时间轴(-) 33006 off",
+                                                               "显示全部时间(Home) 33007 off",
+                                                               "-"};
+    // Each rule looks at its own part: the range and the zoom without samples.
+    QTest::newRow("acceleration, explored without samples")
+        << PaneId::Acceler << 0 << true
+        << QStringList{"清除拟合区间(Esc) 33001 on",
+                       "光标左移一点(←) 33002 off",
+                       "光标右移一点(→) 33003 off",
+                       "放大时间轴(+) 33005 off",
+                       "缩小时间轴(-) 33006 on",
+                       "显示全部时间(Home) 33007 on",
+                       "-"};
+}
+
+void ChartPanesTest::shownMenuEndsWithTheItemsOfExploring()
+{
+    QFETCH(PaneId, pane);
+    QFETCH(int, samples);
+    QFETCH(bool, explored);
+    QFETCH(QStringList, items);
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", samples);
+    if (explored) {
+        host.exploration.range = FitRange{0.05, 0.1};
+        host.exploration.zoom = TimeWindow{0.0, 0.1};
+        host.exploration.tangent = true;
+    }
+    std::unique_ptr<ChartPane> widget = MakePane(pane, host);
+    QCOMPARE(ExploreItems(*widget), items);
+    // Enlarged, the pane's own items change and those of exploring stay.
+    host.maximised[FakePaneHost::Index(pane)] = true;
+    QCOMPARE(ExploreItems(*widget), items);
+}
+
+void ChartPanesTest::itemsOfExploringReachTheHost()
+{
+    FakePaneHost host;
+    host.record = MakeRecord("自由落体运动实验", 20);
+    host.exploration.range = FitRange{0.05, 0.1};
+    host.exploration.zoom = TimeWindow{0.0, 0.1};
+    DistanceRichEdit pane(host, nullptr);
+    const std::unique_ptr<QMenu> menu = pane.CreateShownMenu();
+    const qsizetype first = pane.CreateContextMenu()->actions().size();
+    for (QAction* action : menu->actions().mid(first))
+        action->trigger();
+    QCOMPARE(host.Actions(),
+             (std::vector<ExploreAction>{ExploreAction::ToggleTangent, ExploreAction::ClearRange,
+                                         ExploreAction::CursorBack, ExploreAction::CursorForward,
+                                         ExploreAction::ZoomIn, ExploreAction::ZoomOut,
+                                         ExploreAction::ZoomWhole}));
 }
 
 void ChartPanesTest::colourCommandRedrawsOnOkOnly_data()

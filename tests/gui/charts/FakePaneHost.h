@@ -3,12 +3,14 @@
 #include "gui/charts/PaneHost.h"
 
 #include <deque>
+#include <variant>
 #include <vector>
 
 namespace quendral::testing {
 
-/// A host for panes under test: keeps a record, ranges and the enlarged
-/// flags the way the main window does, and logs what the panes ask of it.
+/// A host for panes under test: keeps a record, ranges, the enlarged flags
+/// and what is explored the way the main window does, and logs what the
+/// panes ask of it.
 class FakePaneHost final : public PaneHost {
 public:
     const ExperimentRecord& Record() const override { return record; }
@@ -40,21 +42,21 @@ public:
     }
 
     const Exploration& Explored() const override { return exploration; }
-    void DragRange(double from, double to, bool finished) override
+    void Explore(const ExploreInput& input) override
     {
-        drags.push_back({from, to, finished});
-        SetExploredRange(exploration, record, MakeFitRange(from, to));
+        inputs.push_back(input);
+        exploration = ApplyExplore(exploration, record, input).state;
     }
-    void PointAt(double time) override
+
+    /// The commands of exploring among the inputs, in order.
+    std::vector<ExploreAction> Actions() const
     {
-        pointedAt.push_back(time);
-        const int count = static_cast<int>(record.time.size());
-        const int index = NearestSample(record.time.data(), count, time);
-        exploration.cursor = index >= 0 ? std::optional<int>(index) : std::nullopt;
+        std::vector<ExploreAction> actions;
+        for (const ExploreInput& input : inputs)
+            if (const auto* action = std::get_if<ExploreAction>(&input))
+                actions.push_back(*action);
+        return actions;
     }
-    void ZoomAt(double time, double factor) override { zooms.push_back({time, factor}); }
-    void PanBy(double shift) override { pans.push_back(shift); }
-    void Explore(ExploreAction action) override { actions.push_back(action); }
 
     static std::size_t Index(PaneId pane) { return static_cast<std::size_t>(pane); }
 
@@ -69,17 +71,8 @@ public:
     std::vector<std::pair<PaneId, PaneColours>> colourRequests;
     std::deque<std::optional<PaneColours>> colourAnswers;
 
-    struct Drag {
-        double from;
-        double to;
-        bool finished;
-    };
     Exploration exploration;
-    std::vector<Drag> drags;
-    std::vector<double> pointedAt;
-    std::vector<ExploreAction> actions;
-    std::vector<std::pair<double, double>> zooms;
-    std::vector<double> pans;
+    std::vector<ExploreInput> inputs;
 };
 
 } // namespace quendral::testing

@@ -122,7 +122,6 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     // Over the panes and buttons while a splitter is dragged.
     m_splitter.trackingBar()->raise();
 
-    ApplyPaneColours();
     qApp->installEventFilter(this);
 
     // The window's outer frame is 850 × 700 at the screen's top-left corner;
@@ -139,7 +138,6 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
 MorvaneDlg::~MorvaneDlg()
 {
     qApp->removeEventFilter(this);
-    CopyPaneColoursBack();
     SaveViewScale(m_scale.view(), m_profile);
     SaveSettings(m_settings, m_profile);
     if (!m_makerUrl.isEmpty())
@@ -148,17 +146,14 @@ MorvaneDlg::~MorvaneDlg()
 
 // --- Settings and colours --------------------------------------------------
 
-void MorvaneDlg::ApplyPaneColours()
+PaneColours MorvaneDlg::PaneColoursOf(PaneId pane) const
 {
-    for (const PaneId pane : kAllPanes)
-        m_panes[pane]->PresetColours(m_settings.colorSlots.PaneColoursOf(pane));
+    return m_settings.colorSlots.PaneColoursOf(pane);
 }
 
-void MorvaneDlg::CopyPaneColoursBack()
+void MorvaneDlg::SetPaneColours(PaneId pane, const PaneColours& colours)
 {
-    // The panes' own colour commands change only the panes.
-    for (const PaneId pane : kAllPanes)
-        m_settings.colorSlots.SetPaneColours(pane, m_panes[pane]->colours());
+    m_settings.colorSlots.SetPaneColours(pane, colours);
 }
 
 void MorvaneDlg::SelectColour()
@@ -172,10 +167,9 @@ void MorvaneDlg::SelectColour()
 
 void MorvaneDlg::UseHighContrast()
 {
-    // The panes' own colours first, so the palette starts from what is shown.
-    CopyPaneColoursBack();
     m_settings.colorSlots = m_settings.colorSlots.WithHighContrast();
-    ApplyPaneColours();
+    for (ChartPane* pane : m_panes)
+        pane->Invalidate();
     update();
     SetupButtons();
     ShowSummary();

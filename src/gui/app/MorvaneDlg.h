@@ -80,6 +80,8 @@ public:
     void RunAnalysis(AnalysisKind analysis) override;
     void OpenRawData() override;
     std::optional<PaneColours> ChoosePaneColours(PaneId pane, const PaneColours& current) override;
+    PaneColours PaneColoursOf(PaneId pane) const override;
+    void SetPaneColours(PaneId pane, const PaneColours& colours) override;
     const Exploration& Explored() const override { return m_exploration; }
     /// Applies the input to what is explored and acts on its effects: the
     /// overlays shown again, the panes redrawn with the analysis shown last
@@ -183,8 +185,6 @@ private:
     /// focus on the control that had it (the exit button when none did).
     void TakeBackFocus();
     void ShowLoadedExperiment();
-    void ApplyPaneColours();
-    void CopyPaneColoursBack();
     /// A point of the window in the layout's drawing units.
     Point LayoutPoint(const QPoint& point) const;
     /// A rectangle of the layout in the window's units.

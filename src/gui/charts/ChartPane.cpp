@@ -55,13 +55,13 @@ ChartPane::ChartPane(PaneHost& host, PaneId pane, QWidget* parent)
 
 void ChartPane::SetColours(const PaneColours& colours)
 {
-    m_colours = colours;
+    m_host.SetPaneColours(m_pane, colours);
     Redraw();
 }
 
 void ChartPane::PresetColours(const PaneColours& colours)
 {
-    m_colours = colours;
+    m_host.SetPaneColours(m_pane, colours);
     Invalidate();
 }
 
@@ -169,12 +169,12 @@ ChartPane::AnalysisCanvas::~AnalysisCanvas()
 PaneTarget ChartPane::AnalysisCanvas::Target()
 {
     PaneGeometry& geometry = m_scratch.isNull() ? m_pane.m_geometry : m_scratchGeometry;
-    return PaneTarget{*m_surface, geometry, m_pane.m_colours};
+    return PaneTarget{*m_surface, geometry, m_pane.colours()};
 }
 
 void ChartPane::ChooseColours()
 {
-    if (const std::optional<PaneColours> chosen = m_host.ChoosePaneColours(m_pane, m_colours))
+    if (const std::optional<PaneColours> chosen = m_host.ChoosePaneColours(m_pane, colours()))
         SetColours(*chosen);
 }
 
@@ -213,7 +213,7 @@ void ChartPane::paintEvent(QPaintEvent* event)
     painter.translate(QPoint(kBorder, kBorder));
     painter.scale(m_viewScale, m_viewScale);
     QtSurface surface(painter);
-    DrawExploreOverlay(surface, m_geometry, m_colours, m_host.Record(), m_host.Explored(), m_pane);
+    DrawExploreOverlay(surface, m_geometry, colours(), m_host.Record(), m_host.Explored(), m_pane);
 }
 
 double ChartPane::TimeAt(const QPoint& point) const

@@ -37,12 +37,13 @@ public:
 
     PaneId paneId() const { return m_pane; }
 
-    const PaneColours& colours() const { return m_colours; }
-    /// Takes new colours (from the colour slots or the colour dialog) and
-    /// redraws the canvas.
+    /// The pane's colours, as its host keeps them.
+    PaneColours colours() const { return m_host.PaneColoursOf(m_pane); }
+    /// Gives the host new colours (from the colour dialog) and redraws the
+    /// canvas.
     void SetColours(const PaneColours& colours);
-    /// Takes the colours of a pane not yet laid out: drawn once it is
-    /// painted or drawn over, at the size it has then.
+    /// The same for a pane not yet laid out: drawn once it is painted or
+    /// drawn over, at the size it has then.
     void PresetColours(const PaneColours& colours);
 
     /// Marks the canvas stale; it is redrawn from the record before it is next
@@ -173,7 +174,6 @@ private:
 
     PaneHost& m_host;
     PaneId m_pane;
-    PaneColours m_colours;
     QImage m_canvas;
     QRect m_canvasRect;
     QSize m_drawnClientSize;

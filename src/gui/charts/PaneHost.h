@@ -51,11 +51,16 @@ public:
     virtual void OpenRawData() = 0;
 
     /// Opens the three-colour dialog modally, starting at `current`. The
-    /// chosen colours on OK, nothing on cancel. The pane applies them itself
-    /// and redraws; the host stores them into the colour slots when it closes
-    /// (it reads them back with the pane's colours()).
+    /// chosen colours on OK, nothing on cancel; the pane stores them
+    /// (SetPaneColours) and redraws.
     virtual std::optional<PaneColours> ChoosePaneColours(PaneId pane,
                                                          const PaneColours& current) = 0;
+
+    /// The pane's curve, background and axis colours. The host keeps them,
+    /// the one place they live (the colour slots, saved with the settings);
+    /// the pane reads them at every redraw.
+    virtual PaneColours PaneColoursOf(PaneId pane) const = 0;
+    virtual void SetPaneColours(PaneId pane, const PaneColours& colours) = 0;
 
     /// The fit range, cursor, tangent and time window the three panes draw
     /// over and with their charts.

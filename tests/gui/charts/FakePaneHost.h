@@ -41,6 +41,9 @@ public:
         return answer;
     }
 
+    PaneColours PaneColoursOf(PaneId pane) const override { return colours[pane]; }
+    void SetPaneColours(PaneId pane, const PaneColours& chosen) override { colours[pane] = chosen; }
+
     const Exploration& Explored() const override { return exploration; }
     void Explore(const ExploreInput& input) override
     {
@@ -70,6 +73,7 @@ public:
     int rawDataOpened = 0;
     std::vector<std::pair<PaneId, PaneColours>> colourRequests;
     std::deque<std::optional<PaneColours>> colourAnswers;
+    PerPane<PaneColours> colours;
 
     Exploration exploration;
     std::vector<ExploreInput> inputs;

@@ -14,7 +14,7 @@
 #include "core/data/LoadMessages.h"
 #include "core/files/FilePath.h"
 #include "core/files/SafeFileWriter.h"
-#include "core/open/ImportArguments.h"
+#include "core/import/ImportArguments.h"
 #include "core/open/OpenFile.h"
 #include "core/report/ClassSummary.h"
 #include "core/report/ReportContent.h"

@@ -1,8 +1,8 @@
 #include "DisplayDataDlg.h"
 
 #include "RawDataModel.h"
+#include "core/files/FileNames.h"
 #include "core/files/SafeFileWriter.h"
-#include "core/table/FileNames.h"
 #include "core/table/RawDataExport.h"
 #include "core/table/RawDataText.h"
 #include "gui/widgets/ReportListView.h"
@@ -143,9 +143,9 @@ void DisplayDataDlg::FillTable()
 void DisplayDataDlg::Save()
 {
     const QString suffix = QString::fromLatin1(kCsvSuffix);
-    const QString initialName =
-        QString::fromStdString(RecordFileName(m_header.experimentName, m_header.testDate)) +
-        QLatin1Char('.') + suffix;
+    const QString initialName = QString::fromStdString(RecordFileName(
+                                    ToUtf8(m_header.experimentName), ToUtf8(m_header.testDate))) +
+                                QLatin1Char('.') + suffix;
     const std::optional<QString> chosen = m_services.GetSaveFileName(
         this, QString::fromLatin1(kCsvFilter), suffix, SaveStartPath(initialName));
     if (!chosen)

@@ -5,7 +5,6 @@
 #include "core/data/DataFile.h"
 #include "core/data/ExperimentKind.h"
 #include "core/data/PrintfText.h"
-#include "core/table/RawDataHeader.h"
 #include "core/table/RawDataText.h"
 
 #include <algorithm>

@@ -44,20 +44,9 @@ std::optional<ImportRefusal> ApplyImportOptions(const ImportOptions& options,
 {
     if (options.kind)
         record.experimentName = KindName(*options.kind);
-    const struct {
-        const std::string& text;
-        const char* what;
-        GbkText& stored;
-    } details[] = {
-        {options.details.school, "学校", record.school},
-        {options.details.className, "班级", record.className},
-        {options.details.teacher, "指导教师", record.teacher},
-        {options.details.students, "实验同学", record.students},
-        {options.details.testDate, "实验日期", record.testDate},
-    };
-    for (const auto& detail : details)
-        if (std::optional<ImportRefusal> refusal =
-                ApplyDetail(detail.text, detail.what, detail.stored))
+    for (const ReportDetailItem& item : kReportDetailItems)
+        if (std::optional<ImportRefusal> refusal = ApplyDetail(
+                options.details.*item.detail, HeaderTextName(item.text), record.*item.text))
             return refusal;
     const struct {
         const std::optional<double>& value;

@@ -3,7 +3,9 @@
 #include "ImportRefusal.h"
 #include "core/data/ExperimentKind.h"
 #include "core/data/ExperimentRecord.h"
+#include "core/data/RecordHeader.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,6 +33,22 @@ struct ReportDetails {
 
     friend bool operator==(const ReportDetails&, const ReportDetails&) = default;
 };
+
+/// A report detail and the header text of the record it sets; its name is
+/// that of the header text (HeaderTextName()).
+struct ReportDetailItem {
+    std::string ReportDetails::*detail;
+    GbkText RecordHeader::*text;
+};
+
+/// The report details in the order of their header lines.
+inline constexpr std::array<ReportDetailItem, 5> kReportDetailItems = {{
+    {&ReportDetails::school, &RecordHeader::school},
+    {&ReportDetails::className, &RecordHeader::className},
+    {&ReportDetails::teacher, &RecordHeader::teacher},
+    {&ReportDetails::students, &RecordHeader::students},
+    {&ReportDetails::testDate, &RecordHeader::testDate},
+}};
 
 /// What the user tells an import about the experiment. Values left unset
 /// keep those of a raw-data export's header, or for a plain table the

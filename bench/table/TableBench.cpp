@@ -17,7 +17,7 @@ using namespace quendral;
 void BM_FormatRawDataFile(benchmark::State& state)
 {
     const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
-    const RawDataHeader header = CopyRawDataHeader(record);
+    const RecordHeader header = RecordHeader(record);
     const GbkText path = GbkText::FromUtf8("/tmp/bench.csv");
     size_t bytes = 0;
     for (auto _ : state) {
@@ -50,7 +50,7 @@ BENCHMARK(BM_FormatRawDataString)->Arg(1000000)->Unit(benchmark::kMillisecond);
 void BM_SaveRawDataFile(benchmark::State& state)
 {
     const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
-    const RawDataHeader header = CopyRawDataHeader(record);
+    const RecordHeader header = RecordHeader(record);
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / "quendral-bench-save.csv";
     for (auto _ : state) {

@@ -19,7 +19,7 @@ void BM_OpenRawDataDialog(benchmark::State& state)
     const ExperimentRecord record = testing::LongRecord(static_cast<int>(state.range(0)));
     QtServices services;
     for (auto _ : state) {
-        DisplayDataDlg dialog(CopyRawDataHeader(record), record, services);
+        DisplayDataDlg dialog(RecordHeader(record), record, services);
         dialog.show();
         dialog.FillTable();
         auto* list = dialog.findChild<QTableView*>(QStringLiteral("sampleList"));

@@ -4,8 +4,8 @@
 #include "core/files/FilePath.h"
 #include "core/files/SafeFileWriter.h"
 #include "core/files/WholeFile.h"
-#include "core/open/ImportArguments.h"
-#include "core/table/LowestOrigin.h"
+#include "core/import/ImportArguments.h"
+#include "core/import/LowestOrigin.h"
 #include "core/table/RawDataExport.h"
 
 #include <optional>

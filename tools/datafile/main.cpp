@@ -8,7 +8,7 @@
 
 #include "DataFileConversion.h"
 #include "core/files/FilePath.h"
-#include "core/open/ImportArguments.h"
+#include "core/import/ImportArguments.h"
 #include "core/open/OpenFile.h"
 
 #include <cstdio>

@@ -11,11 +11,11 @@
 // error. Exit code 0 when every file made a page, 2 when some were skipped or
 // held fewer samples than they declare, 1 when no page could be made (or the
 // output could not be written).
-#include "core/data/LoadMessages.h"
 #include "core/files/FilePath.h"
 #include "core/files/SafeFileWriter.h"
-#include "core/open/ImportArguments.h"
+#include "core/import/ImportArguments.h"
 #include "core/open/OpenFile.h"
+#include "core/open/OpenMessage.h"
 #include "core/report/ClassSummary.h"
 #include "core/report/ReportContent.h"
 #include "platform/FilePaths.h"
@@ -163,20 +163,16 @@ int main(int argc, char** argv)
 
         const OpenResult loaded = OpenExperimentFile(
             ToFileSystemPath(file), {}, [&](const PlainTableFile&) { return arguments->options; });
+        for (const OpenMessage& message : OpenMessages(loaded, MessageForm::CommandLine))
+            for (const std::string& line : message.lines)
+                Complain(file, line);
         if (loaded.status != OpenStatus::Loaded) {
-            Complain(file, OpenFailureText(loaded));
             ++skipped;
             continue;
         }
-        if (!loaded.notice.empty())
-            Complain(file, loaded.notice);
-        if (loaded.rowsLeftOut > 0)
-            Complain(file, RowsLeftOutText(loaded.rowsLeftOut));
-        const ExperimentRecord& record = loaded.experiment.record;
-        if (loaded.Incomplete()) {
-            Complain(file, IncompleteDataFileText(record.sampleCount, loaded.declaredSamples));
+        if (loaded.Incomplete())
             ++incomplete;
-        }
+        const ExperimentRecord& record = loaded.experiment.record;
 
         FitResults results;
         const ReportContent content = PrepareReportContent(record, results, arguments->range);

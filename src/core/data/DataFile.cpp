@@ -330,12 +330,9 @@ std::int32_t DeclaredSampleCount(const DataLines& lines)
 void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange& velocityRange,
                    SeriesRange& accelerRange)
 {
-    GbkText* const texts[] = {&record.school,         &record.className, &record.teacher,
-                              &record.students,       &record.testDate,  &record.testTime,
-                              &record.experimentName, &record.ballText};
     size_t line = kSchoolLine;
-    for (GbkText* text : texts)
-        *text = GbkText(std::string(HeaderValue(LineAt(lines, line++))));
+    for (const HeaderTextItem& item : kHeaderTextItems)
+        record.*item.text = GbkText(std::string(HeaderValue(LineAt(lines, line++))));
 
     const bool momentum = IsMomentum(record);
     const auto ball = SplitString(HeaderValue(LineAt(lines, kBallParameterLine)), '/');

@@ -41,7 +41,7 @@ KindParameters ParametersUsedBy(ExperimentKind kind)
     return used;
 }
 
-std::optional<ExperimentKind> kindOf(const ExperimentRecord& record)
+std::optional<ExperimentKind> kindOf(const RecordHeader& record)
 {
     for (ExperimentKind kind : kAllExperimentKinds) {
         if (record.experimentName == KindName(kind))

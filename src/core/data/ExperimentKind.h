@@ -41,7 +41,7 @@ const GbkText& KindName(ExperimentKind kind);
 
 /// The kind whose name equals the whole experimentName, byte for byte; no
 /// trimming and no case folding. No kind for any other text.
-std::optional<ExperimentKind> kindOf(const ExperimentRecord& record);
+std::optional<ExperimentKind> kindOf(const RecordHeader& record);
 
 /// The parameters an experiment of a kind uses beyond ball 1's diameter and
 /// mass, which every kind shows: ball 2 in a collision, the pendulum length
@@ -54,8 +54,9 @@ struct KindParameters {
 
 KindParameters ParametersUsedBy(ExperimentKind kind);
 
-/// True when the record is the two-ball collision experiment.
-inline bool IsMomentum(const ExperimentRecord& record)
+/// True when the record is the two-ball collision experiment: the table and
+/// the export then carry ball 2's displacement as well.
+inline bool IsMomentum(const RecordHeader& record)
 {
     return kindOf(record) == ExperimentKind::MomentumConservation;
 }

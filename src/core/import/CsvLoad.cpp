@@ -1,11 +1,10 @@
 #include "CsvLoad.h"
 
+#include "LowestOrigin.h"
 #include "NumberField.h"
 #include "core/data/DataFile.h"
 #include "core/data/ExperimentKind.h"
 #include "core/data/PrintfText.h"
-#include "core/table/LowestOrigin.h"
-#include "core/table/RawDataHeader.h"
 #include "core/table/RawDataText.h"
 
 #include <algorithm>

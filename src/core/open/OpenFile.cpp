@@ -1,7 +1,6 @@
 #include "OpenFile.h"
 
 #include "core/data/DataFile.h"
-#include "core/data/LoadMessages.h"
 #include "core/files/WholeFile.h"
 #include "core/import/CsvLoad.h"
 #include "core/import/InputText.h"
@@ -87,29 +86,6 @@ OpenStatus OpenStatusOf(FileReadStatus status)
 
 } // namespace
 
-std::string OpenFailureText(const OpenResult& result)
-{
-    switch (result.status) {
-    case OpenStatus::Loaded:
-        return {};
-    case OpenStatus::Missing:
-        return std::string(kMissingDataFileText);
-    case OpenStatus::Damaged:
-        return std::string(kDamagedDataFileText);
-    case OpenStatus::Refused:
-        return std::string(kTableRefusedText) + ": " + RefusalText(result.refusal);
-    case OpenStatus::NoSamples:
-        return std::string(kNoSamplesText);
-    case OpenStatus::Cancelled:
-        return "已取消";
-    case OpenStatus::Unreadable:
-    case OpenStatus::NotAFile:
-    case OpenStatus::TooLarge:
-        return FileReadText(result.read, result.path);
-    }
-    return {};
-}
-
 OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
                               const AskImportOptions& ask)
 {
@@ -145,6 +121,11 @@ OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExp
         return Failed(OpenStatus::Cancelled, path, FileKind::PlainTable);
     return FromImport(LoadCsvExperiment(bytes, KeepUsedParameters(*answer), previous, &summary),
                       path, FileKind::PlainTable, summary);
+}
+
+OpenResult OpenDataFile(const std::filesystem::path& path, const LoadedExperiment& previous)
+{
+    return FromLoad(LoadExperiment(path, previous), path, FileKind::StoredDataFile);
 }
 
 std::string RowsLeftOutText(std::size_t rows)

@@ -92,13 +92,12 @@ struct OpenResult {
 OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
                               const AskImportOptions& ask);
 
-/// Why a file did not open, in one line (UTF-8), for a command-line tool:
-/// "数据文件不存在,请重新下载完整的版本" or "数据文件遭到破坏,请重新下载!"
-/// for a data file, kTableRefusedText with the refusal's line and reason for
-/// a table, kNoSamplesText for a file without samples, the reader's
-/// FileReadText() for a file that could not be read, "已取消" for a cancel.
-/// Empty for Loaded.
-std::string OpenFailureText(const OpenResult& result);
+/// Loads the data file at `path`, which the program chose itself (a slot's
+/// file), after `previous` as LoadExperiment() does, with no question: a
+/// file that is missing or cannot be read is Missing, one whose first line
+/// is not that of a data file Damaged, one without samples NoSamples.
+/// Nothing is written.
+OpenResult OpenDataFile(const std::filesystem::path& path, const LoadedExperiment& previous);
 
 /// The notice of table rows left out (UTF-8): "N 行所选列缺少数值(单元格为空
 /// 或 NaN),未导入"; empty for none.

@@ -1,9 +1,11 @@
 #include "RawDataExport.h"
 
 #include "RawDataText.h"
+#include "core/data/ExperimentKind.h"
 #include "core/data/FixedDecimal.h"
 #include "core/data/PrintfText.h"
 
+#include <array>
 #include <charconv>
 #include <memory>
 
@@ -24,14 +26,13 @@ std::string Gbk(const char* utf8)
 // The fixed texts of the layout, GBK-encoded once.
 struct Labels {
     std::string dataFile = Gbk("数据文件:");
-    std::string school = Gbk("学校:");
-    std::string className = Gbk("班级:");
-    std::string teacher = Gbk("指导教师:");
-    std::string students = Gbk("实验同学:");
-    std::string testDate = Gbk("实验日期:");
-    std::string testTime = Gbk("实验时间:");
-    std::string experimentName = Gbk("实验项目:");
-    std::string ball = Gbk("实验球:");
+    // The labels of the header texts, in kHeaderTextItems' order.
+    std::array<std::string, kHeaderTextItems.size()> texts = [] {
+        std::array<std::string, kHeaderTextItems.size()> labels;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i] = Gbk(kHeaderTextItems[i].name) + ':';
+        return labels;
+    }();
     std::string oneBallParameters = Gbk("实验球参数(直径(丝)/重量(克/100)):");
     std::string twoBallParameters = Gbk("实验球参数(直径(丝)/重量(克/100)/直径(丝)/重量(克/100)):");
     std::string apparatus = Gbk("实验参数(摆线长(丝)/导轨倾角(弧度/1000000)):");
@@ -59,20 +60,19 @@ void AppendBytesLine(std::string& out, const std::string& bytes)
     out += kLineEnd;
 }
 
-std::string FormatRawDataHead(const RawDataHeader& header, bool twoBalls, std::int32_t count,
+std::string FormatRawDataHead(const RecordHeader& header, bool twoBalls, std::int32_t count,
                               const GbkText& filePath)
 {
     std::string out;
     const Labels& labels = TheLabels();
     AppendLine(out, labels.dataFile, filePath);
-    AppendLine(out, labels.school, header.school);
-    AppendLine(out, labels.className, header.className);
-    AppendLine(out, labels.teacher, header.teacher);
-    AppendLine(out, labels.students, header.students);
-    AppendLine(out, labels.testDate, header.testDate);
-    AppendLine(out, labels.testTime, header.testTime);
-    AppendLine(out, labels.experimentName, header.experimentName);
-    AppendLine(out, labels.ball, twoBalls ? header.ballText : SplitBallText(header.ballText).ball1);
+    for (std::size_t i = 0; i < kHeaderTextItems.size(); ++i) {
+        const GbkText RecordHeader::*text = kHeaderTextItems[i].text;
+        // One ball: only the name before the first '#'.
+        const bool oneBallName = text == &RecordHeader::ballText && !twoBalls;
+        AppendLine(out, labels.texts[i],
+                   oneBallName ? SplitBallText(header.ballText).ball1 : header.*text);
+    }
 
     if (twoBalls) {
         out += labels.twoBallParameters;
@@ -94,7 +94,7 @@ std::string FormatRawDataHead(const RawDataHeader& header, bool twoBalls, std::i
 
 } // namespace
 
-bool WriteRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+bool WriteRawDataFile(const RecordHeader& header, const ExperimentRecord& samples,
                       const GbkText& filePath, const ByteSink& sink)
 {
     const bool twoBalls = IsMomentum(header);
@@ -133,7 +133,7 @@ bool WriteRawDataFile(const RawDataHeader& header, const ExperimentRecord& sampl
     return end == start || sink(std::string_view(start, static_cast<size_t>(end - start)));
 }
 
-std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+std::string FormatRawDataFile(const RecordHeader& header, const ExperimentRecord& samples,
                               const GbkText& filePath)
 {
     std::string out;
@@ -148,7 +148,7 @@ std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecor
 
 std::string FormatRawDataFile(const ExperimentRecord& record, const GbkText& filePath)
 {
-    return FormatRawDataFile(CopyRawDataHeader(record), record, filePath);
+    return FormatRawDataFile(record, record, filePath);
 }
 
 } // namespace quendral

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "RawDataHeader.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/RecordHeader.h"
 #include "core/files/SafeFileWriter.h"
 
 #include <string>
@@ -20,13 +21,13 @@ namespace quendral {
 /// Texts are written byte for byte as they are, never used as a format. The
 /// number of samples written (and stated) is RawSampleCount(), so a record
 /// whose series are shorter than its count still gives a consistent file.
-std::string FormatRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+std::string FormatRawDataFile(const RecordHeader& header, const ExperimentRecord& samples,
                               const GbkText& filePath);
 
 /// Hands the same bytes to `sink` in pieces of about 64 KiB, made as they are
 /// written, so that saving a long record never holds its export whole. False
 /// when the sink refused a piece.
-bool WriteRawDataFile(const RawDataHeader& header, const ExperimentRecord& samples,
+bool WriteRawDataFile(const RecordHeader& header, const ExperimentRecord& samples,
                       const GbkText& filePath, const ByteSink& sink);
 
 /// The same for a whole record: header texts and samples from `record`.

@@ -1,7 +1,9 @@
 #include "RawDataText.h"
 
+#include "core/data/ExperimentKind.h"
 #include "core/data/FixedDecimal.h"
 #include "core/data/PrintfText.h"
+#include "core/data/SampleCount.h"
 
 namespace quendral {
 namespace {
@@ -9,6 +11,9 @@ namespace {
 constexpr const char* kLineBreak = "\r\n";
 // Diameters are stored in 0.01 mm and masses in 0.01 g; the box shows mm and g.
 constexpr double kHundredths = 100.0;
+
+// The box names the experiment as the summary line does.
+constexpr const char* kExperimentLabel = "项目";
 
 constexpr int kSerialColumnWidth = 70;
 constexpr int kDataColumnWidth = 100;
@@ -26,7 +31,7 @@ BallNames SplitBallText(const GbkText& ballText)
     return {GbkText(text.substr(0, first)), GbkText(text.substr(last + 1))};
 }
 
-std::string BallDescription(const RawDataHeader& header)
+std::string BallDescription(const RecordHeader& header)
 {
     const BallNames names = SplitBallText(header.ballText);
     if (IsMomentum(header)) {
@@ -42,21 +47,25 @@ std::string BallDescription(const RawDataHeader& header)
                       header.ballMass1 / kHundredths);
 }
 
-std::string DescriptionText(const RawDataHeader& header)
+std::string DescriptionText(const RecordHeader& header)
 {
-    const struct {
-        const char* label;
-        const GbkText& value;
-    } lines[] = {
-        {"学校:", header.school},         {"班级:", header.className},
-        {"指导教师:", header.teacher},    {"实验同学:", header.students},
-        {"实验日期:", header.testDate},   {"实验时间:", header.testTime},
-        {"项目:", header.experimentName},
-    };
     std::string text;
-    for (const auto& line : lines)
-        text += line.label + ToUtf8(line.value) + kLineBreak + kLineBreak;
+    for (const HeaderTextItem& item : kHeaderTextItems) {
+        // The ball text ends the box, in lines of its own.
+        if (item.text == &RecordHeader::ballText)
+            continue;
+        const char* label =
+            item.text == &RecordHeader::experimentName ? kExperimentLabel : item.name;
+        text += label;
+        text += ':' + ToUtf8(header.*item.text) + kLineBreak + kLineBreak;
+    }
     return text + BallDescription(header);
+}
+
+std::int32_t RawSampleCount(const ExperimentRecord& samples, bool twoBalls)
+{
+    return twoBalls ? UsableSampleCount(samples)
+                    : UsableSampleCount(samples, {&samples.time, &samples.disp1});
 }
 
 std::vector<RawDataColumn> RawDataColumns(bool twoBalls)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "RawDataHeader.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/RecordHeader.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,16 @@ BallNames SplitBallText(const GbkText& ballText);
 /// The ball lines of the description box, UTF-8, lines joined by "\r\n".
 /// Collision: "实验球1:" ball 1, its diameter/mass in mm/g, "实验球2:" ball 2
 /// and its diameter/mass; otherwise "实验球:" ball 1 and its diameter/mass.
-std::string BallDescription(const RawDataHeader& header);
+std::string BallDescription(const RecordHeader& header);
 
 /// The whole description box text, UTF-8: the seven header texts, each
 /// labelled and followed by a blank line ("\r\n\r\n"), then BallDescription().
-std::string DescriptionText(const RawDataHeader& header);
+std::string DescriptionText(const RecordHeader& header);
+
+/// Number of samples the table lists and the export writes: `sampleCount`,
+/// but never more than the series hold (time and disp1, and disp2 when
+/// `twoBalls`), and 0 for a negative count.
+std::int32_t RawSampleCount(const ExperimentRecord& samples, bool twoBalls);
 
 /// A column of the sample table: its caption (UTF-8) and width in pixels.
 struct RawDataColumn {

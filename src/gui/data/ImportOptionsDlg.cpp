@@ -140,18 +140,12 @@ ImportOptionsDlg::ImportOptionsDlg(const QString& fileName, const TablePreview& 
 
     auto* detailGroup = new QGroupBox(QStringLiteral("报告信息(可不填)"), this);
     auto* detailForm = new QFormLayout(detailGroup);
-    const struct {
-        const char* label;
-        const std::string& value;
-    } details[] = {
-        {"学校:", initial.details.school},       {"班级:", initial.details.className},
-        {"指导教师:", initial.details.teacher},  {"实验同学:", initial.details.students},
-        {"实验日期:", initial.details.testDate},
-    };
     for (std::size_t k = 0; k < m_details.size(); ++k) {
-        auto* edit = m_details[k] = new QLineEdit(FromUtf8(details[k].value), detailGroup);
+        const ReportDetailItem& item = kReportDetailItems[k];
+        auto* edit = m_details[k] =
+            new QLineEdit(FromUtf8(initial.details.*item.detail), detailGroup);
         edit->setMaxLength(kLongestDetail);
-        detailForm->addRow(QString::fromUtf8(details[k].label), edit);
+        detailForm->addRow(QString::fromUtf8(HeaderTextName(item.text)) + QLatin1Char(':'), edit);
     }
     dateEdit()->setPlaceholderText(QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")));
 
@@ -204,11 +198,9 @@ ImportOptions ImportOptionsDlg::Options() const
         if (column >= 0 && (k < 2 || TwoBalls()))
             *columns[k] = std::to_string(column + 1);
     }
-    std::string* const details[] = {&options.details.school, &options.details.className,
-                                    &options.details.teacher, &options.details.students,
-                                    &options.details.testDate};
     for (std::size_t k = 0; k < m_details.size(); ++k)
-        *details[k] = m_details[k]->text().trimmed().toStdString();
+        options.details.*kReportDetailItems[k].detail =
+            m_details[k]->text().trimmed().toStdString();
     return options;
 }
 

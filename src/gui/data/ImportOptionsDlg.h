@@ -96,7 +96,7 @@ private:
     QDoubleSpinBox* m_diameter2;
     QDoubleSpinBox* m_length;
     QDoubleSpinBox* m_angle;
-    std::array<QLineEdit*, 5> m_details{};
+    std::array<QLineEdit*, kReportDetailItems.size()> m_details{};
 };
 
 } // namespace quendral

@@ -2,10 +2,10 @@
 
 #include "Preview.h"
 #include "ResultListModel.h"
+#include "core/files/FileNames.h"
 #include "core/files/SafeFileWriter.h"
 #include "core/report/ResultList.h"
 #include "core/report/TableCells.h"
-#include "core/table/FileNames.h"
 #include "gui/widgets/ReportListView.h"
 #include "platform/DialogUnits.h"
 #include "platform/FilePaths.h"
@@ -243,10 +243,10 @@ void OutputDlg::OnPrint()
 void OutputDlg::OnExportPdf()
 {
     const QString suffix = QString::fromLatin1(kPdfSuffix);
-    const QString initialName =
-        QString::fromStdString(ReportFileName(m_record.school, m_record.className,
-                                              m_record.experimentName, m_record.testDate)) +
-        QLatin1Char('.') + suffix;
+    const QString initialName = QString::fromStdString(ReportFileName(
+                                    ToUtf8(m_record.school), ToUtf8(m_record.className),
+                                    ToUtf8(m_record.experimentName), ToUtf8(m_record.testDate))) +
+                                QLatin1Char('.') + suffix;
     const std::optional<QString> chosen = m_services.GetSaveFileName(
         this, QString::fromUtf8(kPdfFilter), suffix, SaveStartPath(initialName));
     if (!chosen)

@@ -1,8 +1,9 @@
 #include "DisplayDataDlg.h"
 
 #include "RawDataModel.h"
+#include "core/data/ExperimentKind.h"
+#include "core/files/FileNames.h"
 #include "core/files/SafeFileWriter.h"
-#include "core/table/FileNames.h"
 #include "core/table/RawDataExport.h"
 #include "core/table/RawDataText.h"
 #include "gui/widgets/ReportListView.h"
@@ -45,7 +46,7 @@ QRect Span(int left, int top, int right, int bottom)
 
 } // namespace
 
-DisplayDataDlg::DisplayDataDlg(RawDataHeader header, const ExperimentRecord& samples,
+DisplayDataDlg::DisplayDataDlg(RecordHeader header, const ExperimentRecord& samples,
                                Services& services, QWidget* parent)
     : QDialog(parent), m_header(std::move(header)), m_samples(samples), m_services(services),
       m_twoBalls(IsMomentum(m_header)), m_model(new RawDataModel(samples, m_twoBalls, this)),
@@ -98,7 +99,7 @@ DisplayDataDlg::~DisplayDataDlg() = default;
 
 void DisplayDataDlg::Run(const ExperimentRecord& record, Services& services, QWidget* parent)
 {
-    DisplayDataDlg dialog(CopyRawDataHeader(record), record, services, parent);
+    DisplayDataDlg dialog(RecordHeader(record), record, services, parent);
     dialog.exec();
 }
 
@@ -143,9 +144,9 @@ void DisplayDataDlg::FillTable()
 void DisplayDataDlg::Save()
 {
     const QString suffix = QString::fromLatin1(kCsvSuffix);
-    const QString initialName =
-        QString::fromStdString(RecordFileName(m_header.experimentName, m_header.testDate)) +
-        QLatin1Char('.') + suffix;
+    const QString initialName = QString::fromStdString(RecordFileName(
+                                    ToUtf8(m_header.experimentName), ToUtf8(m_header.testDate))) +
+                                QLatin1Char('.') + suffix;
     const std::optional<QString> chosen = m_services.GetSaveFileName(
         this, QString::fromLatin1(kCsvFilter), suffix, SaveStartPath(initialName));
     if (!chosen)

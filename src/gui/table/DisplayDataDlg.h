@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/table/RawDataHeader.h"
+#include "core/data/ExperimentRecord.h"
+#include "core/data/RecordHeader.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -33,9 +34,9 @@ class Services;
 class DisplayDataDlg final : public QDialog {
     Q_OBJECT
 public:
-    /// `header` is the opener's copy (CopyRawDataHeader()); `samples` is read
+    /// `header` is the opener's copy of the record's header; `samples` is read
     /// when the table is filled and when the file is saved.
-    DisplayDataDlg(RawDataHeader header, const ExperimentRecord& samples, Services& services,
+    DisplayDataDlg(RecordHeader header, const ExperimentRecord& samples, Services& services,
                    QWidget* parent = nullptr);
     ~DisplayDataDlg() override;
 
@@ -65,7 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    RawDataHeader m_header;
+    RecordHeader m_header;
     const ExperimentRecord& m_samples;
     Services& m_services;
     bool m_twoBalls;

@@ -1,6 +1,5 @@
 #include "RawDataModel.h"
 
-#include "core/table/RawDataHeader.h"
 #include "core/table/RawDataText.h"
 
 namespace quendral {

@@ -2,7 +2,7 @@
 
 #include "TestRecords.h"
 #include "core/data/DataFile.h"
-#include "core/table/LowestOrigin.h"
+#include "core/import/LowestOrigin.h"
 #include "core/table/RawDataExport.h"
 
 #include <gtest/gtest.h>

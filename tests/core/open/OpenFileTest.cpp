@@ -5,6 +5,7 @@
 #include "core/charts/RecordingSurface.h"
 #include "core/data/DataFile.h"
 #include "core/data/ExperimentKind.h"
+#include "core/open/OpenMessage.h"
 #include "core/report/ReportContent.h"
 #include "core/table/RawDataExport.h"
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quendral {
 namespace {
@@ -39,6 +41,13 @@ std::string Stored(std::string_view firstKey = "数据文件")
 }
 
 const std::string kTable = "时间(s),位移(cm)\n0,10\n0.1,12\n0.2,15\n0.3,19\n";
+
+// What a command line says about a file that did not open: its one line.
+std::string CommandLineText(const OpenResult& result)
+{
+    const std::vector<OpenMessage> messages = OpenMessages(result, MessageForm::CommandLine);
+    return messages.empty() ? std::string() : messages.front().lines.front();
+}
 
 ImportOptions NewtonAnswer()
 {
@@ -151,7 +160,7 @@ TEST_F(OpenExperimentFile_, DecidesFromTheBytesAndAsksOnlyAboutAPlainTable)
             EXPECT_EQ(result.refusal.line, c.refusedLine);
             EXPECT_FALSE(result.refusal.reason.empty());
             // A table is no damaged download.
-            EXPECT_EQ(OpenFailureText(result).rfind(kTableRefusedText, 0), 0u);
+            EXPECT_EQ(CommandLineText(result).rfind(kTableRefusedText, 0), 0u);
         }
         if (c.status == OpenStatus::Damaged) {
             EXPECT_EQ(result.kind, c.kind);
@@ -220,7 +229,7 @@ TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
             });
         ASSERT_EQ(result.status, c.status);
         if (c.status != OpenStatus::Loaded) {
-            EXPECT_EQ(OpenFailureText(result), "数据文件中没有可用的采集数据,无法打开");
+            EXPECT_EQ(CommandLineText(result), "数据文件中没有可用的采集数据,无法打开");
             continue;
         }
         const ExperimentRecord& record = result.experiment.record;
@@ -246,28 +255,29 @@ TEST_F(OpenExperimentFile_, IncompleteAndNonFiniteRecordsAreSaid)
     }
 }
 
-TEST(OpenFailureText_, NamesEachFailure)
+// A slot's file is a data file by its name: whatever keeps it from being
+// read makes it missing, and a table in its place is no data file.
+TEST_F(OpenExperimentFile_, ASlotFileLoadsAsADataFile)
 {
-    OpenResult result;
-    result.path = "/x/a.csv";
+    fs::create_directory(m_dir / "folder");
     const struct {
+        const char* name;
+        fs::path path;
         OpenStatus status;
-        FileReadStatus read;
-        std::string text;
     } cases[] = {
-        {OpenStatus::Loaded, FileReadStatus::Read, ""},
-        {OpenStatus::Missing, FileReadStatus::Missing, "数据文件不存在,请重新下载完整的版本"},
-        {OpenStatus::Unreadable, FileReadStatus::Unreadable, "无法读取文件: /x/a.csv"},
-        {OpenStatus::NotAFile, FileReadStatus::NotAFile, "不是文件: /x/a.csv"},
-        {OpenStatus::TooLarge, FileReadStatus::TooLarge, "文件过大(超过 1024 MB): /x/a.csv"},
-        {OpenStatus::Damaged, FileReadStatus::Read, "数据文件遭到破坏,请重新下载!"},
-        {OpenStatus::Refused, FileReadStatus::Read, "无法导入此表格: 第 3 行: 不对"},
+        {"stored data file", Write("VelocityData01.txt", Stored()), OpenStatus::Loaded},
+        {"damaged", Write("VelocityData02.txt", Stored("数据档案")), OpenStatus::Damaged},
+        {"missing", m_dir / "VelocityData03.txt", OpenStatus::Missing},
+        {"folder", m_dir / "folder", OpenStatus::Missing},
+        {"table", Write("VelocityData04.txt", kTable), OpenStatus::Damaged},
     };
-    result.refusal = {3, "不对"};
     for (const auto& c : cases) {
-        result.status = c.status;
-        result.read = c.read;
-        EXPECT_EQ(OpenFailureText(result), c.text);
+        SCOPED_TRACE(c.name);
+        const OpenResult result = OpenDataFile(c.path, {});
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.path, c.path);
+        EXPECT_EQ(result.kind, FileKind::StoredDataFile);
+        EXPECT_EQ(result.experiment.record.sampleCount, c.status == OpenStatus::Loaded ? 12 : 0);
     }
 }
 

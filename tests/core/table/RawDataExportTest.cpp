@@ -50,7 +50,7 @@ TEST(FormatRawDataFile, HeaderFromTheDialogCopySamplesFromTheRecord)
 {
     // The table's copy decides the layout; the record only gives the samples.
     const ExperimentRecord samples = testing::MomentumRecord();
-    RawDataHeader header = CopyRawDataHeader(samples);
+    RecordHeader header = RecordHeader(samples);
     header.school = Gbk("别的学校");
     std::vector<std::string> lines = Lines(FormatRawDataFile(header, samples, Gbk("x.csv")));
     ASSERT_EQ(lines.size(), 16u);
@@ -155,7 +155,7 @@ TEST(WriteRawDataFile, PiecesJoinToEveryLineOfALongRecord)
         record.disp2.push_back(i * 3.3e-6);
     }
     std::vector<std::string> pieces;
-    ASSERT_TRUE(WriteRawDataFile(CopyRawDataHeader(record), record, Gbk("a.csv"),
+    ASSERT_TRUE(WriteRawDataFile(RecordHeader(record), record, Gbk("a.csv"),
                                  [&pieces](std::string_view piece) {
                                      pieces.emplace_back(piece);
                                      return true;
@@ -174,7 +174,7 @@ TEST(WriteRawDataFile, PiecesJoinToEveryLineOfALongRecord)
     }
 
     int calls = 0;
-    EXPECT_FALSE(WriteRawDataFile(CopyRawDataHeader(record), record, Gbk("a.csv"),
+    EXPECT_FALSE(WriteRawDataFile(RecordHeader(record), record, Gbk("a.csv"),
                                   [&calls](std::string_view) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2);
 }

@@ -49,13 +49,13 @@ TEST(BallDescription, OneOrTwoBalls)
         SCOPED_TRACE(c.ballText);
         ExperimentRecord record = c.momentum ? testing::MomentumRecord() : testing::OneBallRecord();
         record.ballText = Gbk(c.ballText);
-        EXPECT_EQ(BallDescription(CopyRawDataHeader(record)), c.expected);
+        EXPECT_EQ(BallDescription(RecordHeader(record)), c.expected);
     }
 }
 
 TEST(BallDescription, HundredthsToTwoDecimals)
 {
-    RawDataHeader header = CopyRawDataHeader(testing::OneBallRecord());
+    RecordHeader header = RecordHeader(testing::OneBallRecord());
     header.ballDiameter1 = 1;
     header.ballMass1 = -12345;
     EXPECT_EQ(BallDescription(header), "实验球:钢球\r\n       0.01mm/-123.45g");
@@ -63,7 +63,7 @@ TEST(BallDescription, HundredthsToTwoDecimals)
 
 TEST(DescriptionText, LabelledHeaderThenBalls)
 {
-    RawDataHeader header = CopyRawDataHeader(testing::MomentumRecord());
+    RecordHeader header = RecordHeader(testing::MomentumRecord());
     header.students = Gbk("陈静%s");
     EXPECT_EQ(DescriptionText(header),
               "学校:第二中学\r\n\r\n班级:高二(1)班\r\n\r\n指导教师:赵老师\r\n\r\n"
@@ -74,7 +74,7 @@ TEST(DescriptionText, LabelledHeaderThenBalls)
 
 TEST(DescriptionText, InvalidGbkShowsReplacementCharacter)
 {
-    RawDataHeader header = CopyRawDataHeader(testing::OneBallRecord());
+    RecordHeader header = RecordHeader(testing::OneBallRecord());
     header.school = GbkText("\xff");
     EXPECT_EQ(DescriptionText(header).substr(0, 12), "学校:\xEF\xBF\xBD\r\n");
 }

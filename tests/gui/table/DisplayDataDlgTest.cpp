@@ -34,7 +34,7 @@ private:
     static std::unique_ptr<DisplayDataDlg> Open(const ExperimentRecord& record,
                                                 RecordingServices& services)
     {
-        auto dialog = std::make_unique<DisplayDataDlg>(CopyRawDataHeader(record), record, services);
+        auto dialog = std::make_unique<DisplayDataDlg>(RecordHeader(record), record, services);
         dialog->show();
         return dialog;
     }

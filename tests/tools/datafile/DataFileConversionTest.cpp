@@ -7,7 +7,7 @@
 #include "core/data/GbkText.h"
 #include "core/files/FilePath.h"
 
-#include "core/table/LowestOrigin.h"
+#include "core/import/LowestOrigin.h"
 
 #include <gtest/gtest.h>
 

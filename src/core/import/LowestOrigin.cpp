@@ -1,4 +1,4 @@
-#include "core/table/LowestOrigin.h"
+#include "LowestOrigin.h"
 
 #include "core/data/ExperimentKind.h"
 #include "core/data/PrintfText.h"

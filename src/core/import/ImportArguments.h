@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/import/CsvImport.h"
+#include "CsvImport.h"
 
 #include <string>
 #include <variant>

@@ -1,4 +1,4 @@
-#include "core/table/LowestOrigin.h"
+#include "core/import/LowestOrigin.h"
 
 #include "TestRecords.h"
 #include "core/import/CsvLoad.h"

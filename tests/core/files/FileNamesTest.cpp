@@ -1,4 +1,4 @@
-#include "core/table/FileNames.h"
+#include "core/files/FileNames.h"
 
 #include <gtest/gtest.h>
 
@@ -61,22 +61,19 @@ TEST(SafeFileNameLength, CutsLongNamesAtACharacterBoundary)
 
 TEST(RecordFileName, JoinsNameAndDateOrFallsBack)
 {
-    const auto gbk = [](const char* utf8) { return GbkText::FromUtf8(utf8); };
-    EXPECT_EQ(RecordFileName(gbk("自由落体实验"), gbk("2024/05/10")), "自由落体实验_2024_05_10");
-    EXPECT_EQ(RecordFileName(gbk("自由落体实验"), gbk("")), "自由落体实验");
-    EXPECT_EQ(RecordFileName(gbk(" . "), gbk("2024-05-10")), "2024-05-10");
-    EXPECT_EQ(RecordFileName(gbk(""), gbk("")), "实验数据");
-    EXPECT_EQ(RecordFileName(gbk("?"), gbk(":")), "___");
+    EXPECT_EQ(RecordFileName("自由落体实验", "2024/05/10"), "自由落体实验_2024_05_10");
+    EXPECT_EQ(RecordFileName("自由落体实验", ""), "自由落体实验");
+    EXPECT_EQ(RecordFileName(" . ", "2024-05-10"), "2024-05-10");
+    EXPECT_EQ(RecordFileName("", ""), "实验数据");
+    EXPECT_EQ(RecordFileName("?", ":"), "___");
 }
 
 TEST(ReportFileName, JoinsTheRecordsPartsThatAreLeft)
 {
-    const auto gbk = [](const char* utf8) { return GbkText::FromUtf8(utf8); };
-    EXPECT_EQ(ReportFileName(gbk("临江市第一中学"), gbk("高一(3)班"), gbk("自由落体运动实验"),
-                             gbk("2024/05/10")),
+    EXPECT_EQ(ReportFileName("临江市第一中学", "高一(3)班", "自由落体运动实验", "2024/05/10"),
               "临江市第一中学_高一(3)班_自由落体运动实验_2024_05_10");
-    EXPECT_EQ(ReportFileName(gbk(""), gbk("高一<3>班"), gbk(" "), gbk("5:10")), "高一_3_班_5_10");
-    EXPECT_EQ(ReportFileName(gbk(""), gbk(""), gbk(""), gbk("")), "实验报告");
+    EXPECT_EQ(ReportFileName("", "高一<3>班", " ", "5:10"), "高一_3_班_5_10");
+    EXPECT_EQ(ReportFileName("", "", "", ""), "实验报告");
 }
 
 TEST(WithDefaultExtension, AddsTheExtensionOnlyToANameWithoutOne)

@@ -1,4 +1,4 @@
-#include "core/open/ImportArguments.h"
+#include "core/import/ImportArguments.h"
 
 #include <gtest/gtest.h>
 

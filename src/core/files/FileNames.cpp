@@ -80,11 +80,11 @@ void TrimEnd(std::string& name)
 // The parts that leave something after SafeFileName(), joined by "_" and
 // made safe once more (the join can make the whole too long); `fallback`
 // when nothing is left.
-std::string JoinedFileName(std::initializer_list<const GbkText*> parts, std::string_view fallback)
+std::string JoinedFileName(std::initializer_list<std::string_view> parts, std::string_view fallback)
 {
     std::string joined;
-    for (const GbkText* part : parts) {
-        const std::string name = SafeFileName(ToUtf8(*part));
+    for (std::string_view part : parts) {
+        const std::string name = SafeFileName(part);
         if (name.empty())
             continue;
         if (!joined.empty())
@@ -131,15 +131,15 @@ std::string SafeFileName(std::string_view text)
     return name;
 }
 
-std::string RecordFileName(const GbkText& experimentName, const GbkText& testDate)
+std::string RecordFileName(std::string_view experimentName, std::string_view testDate)
 {
-    return JoinedFileName({&experimentName, &testDate}, kNoName);
+    return JoinedFileName({experimentName, testDate}, kNoName);
 }
 
-std::string ReportFileName(const GbkText& school, const GbkText& className,
-                           const GbkText& experimentName, const GbkText& testDate)
+std::string ReportFileName(std::string_view school, std::string_view className,
+                           std::string_view experimentName, std::string_view testDate)
 {
-    return JoinedFileName({&school, &className, &experimentName, &testDate}, kNoReportName);
+    return JoinedFileName({school, className, experimentName, testDate}, kNoReportName);
 }
 
 std::string WithDefaultExtension(std::string_view path, std::string_view extension)

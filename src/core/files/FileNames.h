@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/data/GbkText.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -25,15 +23,16 @@ inline constexpr std::size_t kSafeFileNameMaxBytes = 200;
 std::string SafeFileName(std::string_view text);
 
 /// The default name, without extension, of a file saved from a record: its
-/// experiment name and test date joined by "_" (either alone when the other
-/// is empty), through SafeFileName(); "实验数据" when nothing usable is left.
-std::string RecordFileName(const GbkText& experimentName, const GbkText& testDate);
+/// experiment name and test date (UTF-8) joined by "_" (either alone when
+/// the other is empty), through SafeFileName(); "实验数据" when nothing
+/// usable is left.
+std::string RecordFileName(std::string_view experimentName, std::string_view testDate);
 
 /// The default name, without extension, of a report saved from a record:
-/// school, class, experiment name and test date, joined by "_" as
+/// school, class, experiment name and test date (UTF-8), joined by "_" as
 /// RecordFileName() joins its two; "实验报告" when nothing usable is left.
-std::string ReportFileName(const GbkText& school, const GbkText& className,
-                           const GbkText& experimentName, const GbkText& testDate);
+std::string ReportFileName(std::string_view school, std::string_view className,
+                           std::string_view experimentName, std::string_view testDate);
 
 /// `path` (UTF-8) with "." and `extension` added when its file name, the part
 /// after the last "/" or "\\", holds no "." at all: a name typed without an

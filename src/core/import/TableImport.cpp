@@ -1,0 +1,136 @@
+#include "TableImport.h"
+
+#include "SampleRows.h"
+#include "core/data/ExperimentKind.h"
+#include "core/data/PrintfText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quendral {
+namespace {
+
+// The cells of a header set apart by spaces, each from its first to its
+// last byte: runs of blanks separate, unless `wide` (then only runs of two
+// or more, or a tab), and a bracketed unit stays with the name before it.
+std::vector<std::string_view> SpacedCells(std::string_view header, bool wide)
+{
+    std::vector<std::string_view> cells;
+    std::size_t pos = 0;
+    while (pos < header.size() && cells.size() <= kMaxFieldsPerLine) {
+        std::size_t end = pos;
+        for (;;) {
+            while (end < header.size() && header[end] != ' ' && header[end] != '\t')
+                ++end;
+            std::size_t next = end;
+            while (next < header.size() && header[next] == ' ')
+                ++next;
+            const bool oneBlank = next == end + 1;
+            const std::string_view rest = header.substr(next);
+            const bool unit = rest.starts_with('(') || rest.starts_with('[') ||
+                              rest.starts_with("\xEF\xBC\x88"); // （
+            if (next >= header.size() || header[next] == '\t' || !(unit || (wide && oneBlank)))
+                break;
+            end = next;
+        }
+        cells.push_back(header.substr(pos, end - pos));
+        pos = end;
+        while (pos < header.size() && (header[pos] == ' ' || header[pos] == '\t'))
+            ++pos;
+    }
+    return cells;
+}
+
+// The column header's cells. A header set apart by spaces loses the '#'
+// that marks it as a comment (numpy's savetxt), keeps a unit with its name
+// ("Time (s) x (cm)"), and where that does not give the sample rows'
+// `columns`, is split at runs of two or more blanks. False for a line of
+// more than kMaxFieldsPerLine fields.
+bool SplitHeader(std::string_view header, char separator, std::size_t columns,
+                 FieldSplitter& splitter, std::vector<std::string_view>& cells)
+{
+    if (separator != ' ') {
+        if (!splitter.Split(header, separator))
+            return false;
+        cells = splitter.fields();
+        return true;
+    }
+    header = Trim(header);
+    if (header.starts_with('#'))
+        header = Trim(header.substr(1));
+    cells = SpacedCells(header, false);
+    if (cells.size() != columns) {
+        std::vector<std::string_view> wide = SpacedCells(header, true);
+        if (wide.size() == columns)
+            cells = std::move(wide);
+    }
+    return cells.size() <= kMaxFieldsPerLine;
+}
+
+} // namespace
+
+std::optional<ImportRefusal> LocateTable(LineReader& reader, TableStart& start)
+{
+    std::string_view header;
+    size_t headerLine = 0;
+    if (!FindFirstRow(reader, start.firstRow, &header, &headerLine))
+        return NoRows();
+    const size_t firstNumber = reader.number();
+    start.separator = SeparatorOf(start.firstRow);
+
+    FieldSplitter splitter;
+    if (!splitter.Split(start.firstRow, start.separator))
+        return TooManyFields(firstNumber);
+    TableShape& shape = start.shape;
+    shape.columns = splitter.fields().size();
+    shape.firstRowLine = firstNumber;
+    if (headerLine != 0) {
+        if (!SplitHeader(header, start.separator, shape.columns, start.headerSplitter,
+                         shape.header))
+            return TooManyFields(headerLine);
+        if (start.separator == ' ' && !shape.header.empty() && shape.header.size() != shape.columns)
+            return ImportRefusal{headerLine,
+                                 PrintfText("表头有 %zu 个列名,数据行有 %zu 列,无法对应"
+                                            "(以空格分隔的表格,列名之间请用两个以上空格分开)",
+                                            shape.header.size(), shape.columns)};
+        if (!shape.header.empty())
+            shape.headerLine = headerLine;
+        shape.columns = std::max(shape.columns, shape.header.size());
+    }
+    return std::nullopt;
+}
+
+std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
+                                                          const ImportOptions& options,
+                                                          std::int32_t maxRows,
+                                                          ImportSummary* summary)
+{
+    ExperimentRecord record;
+    record.experimentName = KindName(ExperimentKind::OtherExperiment);
+    if (auto refusal = ApplyImportOptions(options, record))
+        return *refusal;
+
+    LineReader reader(text);
+    TableStart start;
+    if (auto refusal = LocateTable(reader, start))
+        return *refusal;
+    ColumnRequest request;
+    request.time = options.timeColumn;
+    request.position = options.positionColumn;
+    request.position2 = options.position2Column;
+    request.twoBalls = IsMomentum(record);
+    auto chosen = ChooseColumns(start.shape, request);
+    if (auto* refusal = std::get_if<ImportRefusal>(&chosen))
+        return std::move(*refusal);
+
+    if (auto refusal =
+            ReadSamples(text, reader, start.shape.firstRowLine, start.firstRow,
+                        std::get<ColumnChoice>(chosen), start.separator, maxRows, record, summary))
+        return *refusal;
+    if (record.time.empty())
+        return NoRows();
+    FinishRecord(record);
+    return record;
+}
+
+} // namespace quendral

@@ -8,10 +8,13 @@
 
 #include "DataFileConversion.h"
 #include "core/files/FilePath.h"
+#include "core/files/OutputClash.h"
 #include "core/open/ImportArguments.h"
 #include "core/open/OpenFile.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,16 @@ int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileRea
     return 1;
 }
 
+// An output that would destroy the input (or could not be opened again) is
+// refused before anything is read or written.
+bool RefusedOutput(const std::filesystem::path& input, const std::filesystem::path& output)
+{
+    const std::optional<quendral::OutputClash> clash = quendral::FindOutputClash({input}, {output});
+    if (clash)
+        std::fprintf(stderr, "%s\n", quendral::OutputClashText(*clash).c_str());
+    return clash.has_value();
+}
+
 int Import(const std::vector<std::string>& args)
 {
     using namespace quendral::datafile;
@@ -67,6 +80,8 @@ int Import(const std::vector<std::string>& args)
         return 2;
     }
     const ImportCommand& command = std::get<ImportCommand>(parsed);
+    if (RefusedOutput(command.input, command.output))
+        return 1;
     const ImportOutcome outcome = ImportCsvFile(command.input, command.options, command.output);
     const std::string input = quendral::PathToUtf8(command.input);
     if (outcome.result == ConversionResult::Refused) {
@@ -101,6 +116,8 @@ int main(int argc, char** argv)
         arguments[0] == "decode" ? Conversion::Decode : Conversion::Encode;
     const std::string& input = arguments[1];
     const std::string& output = arguments[2];
+    if (RefusedOutput(quendral::PathFromUtf8(input), quendral::PathFromUtf8(output)))
+        return 1;
     const quendral::datafile::ConversionOutcome outcome = quendral::datafile::ConvertDataFile(
         conversion, quendral::PathFromUtf8(input), quendral::PathFromUtf8(output));
     return ReportFailure(outcome.result, outcome.read, input.c_str(), output.c_str());

@@ -10,9 +10,12 @@
 // are complete. Needs no display. Progress and skipped files go to standard
 // error. Exit code 0 when every file made a page, 2 when some were skipped or
 // held fewer samples than they declare, 1 when no page could be made (or the
-// output could not be written).
+// output could not be written, or would be the same file as an input or as
+// the other output, or its name holds a control character: then nothing is
+// read or written).
 #include "core/data/LoadMessages.h"
 #include "core/files/FilePath.h"
+#include "core/files/OutputClash.h"
 #include "core/files/SafeFileWriter.h"
 #include "core/open/ImportArguments.h"
 #include "core/open/OpenFile.h"
@@ -31,6 +34,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,6 +148,18 @@ int main(int argc, char** argv)
     const std::optional<Arguments> arguments = ParseArguments(QCoreApplication::arguments());
     if (!arguments) {
         PrintUsage();
+        return kNoneMade;
+    }
+    // Checked before any file is read, so that a mistyped output never
+    // replaces a recording that cannot be made again.
+    std::vector<std::filesystem::path> inputs;
+    for (const QString& file : arguments->files)
+        inputs.push_back(ToFileSystemPath(file));
+    std::vector<std::filesystem::path> outputPaths = {ToFileSystemPath(arguments->pdf)};
+    if (!arguments->summary.isEmpty())
+        outputPaths.push_back(ToFileSystemPath(arguments->summary));
+    if (const std::optional<OutputClash> clash = FindOutputClash(inputs, outputPaths)) {
+        std::fprintf(stderr, "%s\n", OutputClashText(*clash).c_str());
         return kNoneMade;
     }
 

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <system_error>
+
 namespace quendral {
 namespace {
 
@@ -19,7 +22,7 @@ struct Run {
 };
 
 // Runs the command without a display, as in a terminal or a script.
-Run RunCommand(const QStringList& arguments)
+Run RunCommand(const QStringList& arguments, const QString& folder = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -27,6 +30,8 @@ Run RunCommand(const QStringList& arguments)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(QStringLiteral(QUENDRAL_REPORT_COMMAND), arguments);
     if (!process.waitForFinished(120000))
         return {};
@@ -266,6 +271,69 @@ private slots:
         QVERIFY2(run.errors.contains(fragment +
                                      QStringLiteral(": 数据文件中没有可用的采集数据,无法打开")),
                  qPrintable(run.errors));
+    }
+
+    // An output that is the same file as an input, or as the other output,
+    // however it is spelled or linked, is refused before anything is
+    // written; the input stays byte for byte.
+    void outputThatWouldDestroyAFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* tag, const char* pdf, const char* summary,
+                            const QString& message) {
+            QTest::newRow(tag) << QString::fromUtf8(pdf) << QString::fromUtf8(summary) << message;
+        };
+        const QString same = QStringLiteral("输出文件与输入文件相同: ");
+        row("PDF over the input", "in.txt", "", same + QStringLiteral("in.txt"));
+        row("summary over the input", "out.pdf", "in.txt", same + QStringLiteral("in.txt"));
+        row("./ form", "./in.txt", "", same + QStringLiteral("./in.txt"));
+        row("symbolic link", "link.txt", "", same + QStringLiteral("link.txt"));
+        row("hard link", "hard.txt", "", same + QStringLiteral("hard.txt"));
+        row("PDF and summary the same", "out.pdf", "./out.pdf",
+            QStringLiteral("两个输出文件相同: ./out.pdf"));
+        row("newline in the name", "a\nb.pdf", "", QStringLiteral("输出文件名含有控制字符"));
+        row("tab in the summary's name", "out.pdf", "a\tb.csv",
+            QStringLiteral("输出文件名含有控制字符"));
+    }
+    void outputThatWouldDestroyAFileIsRefused()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, summary);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("in.txt"));
+        QVERIFY(QFile::copy(BundledFiles()[4], input));
+        QFile original(input);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "symbolic link" && !QFile::link(input, dir.filePath(QStringLiteral("link.txt"))))
+            QSKIP("no symbolic links here");
+        if (tag == "hard link") {
+            std::error_code error;
+            std::filesystem::create_hard_link(
+                input.toStdString(), dir.filePath(QStringLiteral("hard.txt")).toStdString(), error);
+            if (error)
+                QSKIP("no hard links here");
+        }
+
+        QStringList arguments{QStringLiteral("-o"), pdf};
+        if (!summary.isEmpty())
+            arguments << QStringLiteral("--summary") << summary;
+        const Run run = RunCommand(arguments << QStringLiteral("in.txt"), dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+        // Nothing was written: the folder holds only the input and its links.
+        const QStringList written = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : written)
+            QVERIFY2(name == QStringLiteral("in.txt") || name == QStringLiteral("link.txt") ||
+                         name == QStringLiteral("hard.txt"),
+                     qPrintable(name));
     }
 
     void exitCodes_data()

@@ -9,6 +9,7 @@
 #include "DataFileConversion.h"
 #include "core/files/FilePath.h"
 #include "core/files/OutputClash.h"
+#include "core/files/SafeFileWriter.h"
 #include "core/open/ImportArguments.h"
 #include "core/open/OpenFile.h"
 
@@ -34,7 +35,7 @@ void PrintUsage()
 }
 
 int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileReadStatus read,
-                  const char* input, const char* output)
+                  quendral::SaveFailure write, const char* input, const char* output)
 {
     using quendral::datafile::ConversionResult;
     switch (result) {
@@ -52,7 +53,7 @@ int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileRea
                      input);
         break;
     case ConversionResult::Unwritable:
-        std::fprintf(stderr, "无法写入 %s\n", output);
+        std::fprintf(stderr, "无法写入 %s: %s\n", output, quendral::SaveFailureText(write).c_str());
         break;
     case ConversionResult::Refused:
         break;
@@ -94,7 +95,7 @@ int Import(const std::vector<std::string>& args)
                      quendral::RowsLeftOutText(outcome.rowsLeftOut).c_str());
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
-    return ReportFailure(outcome.result, outcome.read, input.c_str(),
+    return ReportFailure(outcome.result, outcome.read, outcome.write, input.c_str(),
                          quendral::PathToUtf8(command.output).c_str());
 }
 
@@ -120,5 +121,6 @@ int main(int argc, char** argv)
         return 1;
     const quendral::datafile::ConversionOutcome outcome = quendral::datafile::ConvertDataFile(
         conversion, quendral::PathFromUtf8(input), quendral::PathFromUtf8(output));
-    return ReportFailure(outcome.result, outcome.read, input.c_str(), output.c_str());
+    return ReportFailure(outcome.result, outcome.read, outcome.write, input.c_str(),
+                         output.c_str());
 }

@@ -219,9 +219,11 @@ int main(int argc, char** argv)
     if (!arguments->summary.isEmpty())
         outputs.push_back({ToFileSystemPath(arguments->summary),
                            [&](const ByteSink& sink) { return sink(summary); }});
-    if (const std::optional<size_t> failed = SaveFilesWhole(outputs)) {
+    SaveFailure failure = SaveFailure::CannotOpen;
+    if (const std::optional<size_t> failed = SaveFilesWhole(outputs, &failure)) {
         const QString& path = *failed == 0 ? arguments->pdf : arguments->summary;
-        std::fprintf(stderr, "写文件%s失败！\n", path.toUtf8().constData());
+        std::fprintf(stderr, "写文件%s失败！%s\n", path.toUtf8().constData(),
+                     SaveFailureText(failure).c_str());
         return kNoneMade;
     }
     return skipped > 0 || incomplete > 0 ? kSomeSkipped : kAllMade;

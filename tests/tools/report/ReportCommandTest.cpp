@@ -231,7 +231,7 @@ private slots:
             {QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv, BundledFiles()[0]});
 
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QStringLiteral("写文件%1失败！").arg(csv)),
+        QVERIFY2(run.errors.contains(QStringLiteral("写文件%1失败！无法打开文件写入").arg(csv)),
                  qPrintable(run.errors));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));

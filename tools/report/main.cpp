@@ -58,19 +58,27 @@ struct Arguments {
     ImportOptions options;
 };
 
-// "T1:T2" in seconds, both finite and T1 < T2.
-std::optional<FitRange> ParseRange(const QString& text)
+// "T1:T2" in seconds, both finite and T1 < T2; otherwise what is wrong with
+// the value.
+std::variant<FitRange, std::string> ParseRange(const QString& text)
 {
+    const std::string shown = "--range " + text.toStdString() + ": ";
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 2)
-        return std::nullopt;
-    bool ok1 = false;
-    bool ok2 = false;
-    const double t1 = parts[0].toDouble(&ok1);
-    const double t2 = parts[1].toDouble(&ok2);
-    if (!ok1 || !ok2 || !std::isfinite(t1) || !std::isfinite(t2) || !(t1 < t2))
-        return std::nullopt;
-    return FitRange{t1, t2};
+        return shown + "应为 T1:T2,即两个以秒为单位的时刻,以冒号分开";
+    double times[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        bool ok = false;
+        times[k] = parts[k].trimmed().toDouble(&ok);
+        if (!ok)
+            return shown + "\"" + parts[k].toStdString() + "\" 不是数";
+        if (!std::isfinite(times[k]))
+            return shown + "\"" + parts[k].toStdString() + "\" 不是有限的数";
+    }
+    if (!(times[0] < times[1]))
+        return shown + "起点 " + parts[0].trimmed().toStdString() + " 秒应早于终点 " +
+               parts[1].trimmed().toStdString() + " 秒";
+    return FitRange{times[0], times[1]};
 }
 
 void PrintUsage()
@@ -108,9 +116,15 @@ std::optional<Arguments> ParseArguments(const QStringList& arguments)
         else if (argument == QLatin1String("--summary") && hasValue)
             parsed.summary = QString::fromStdString(rest[++i]);
         else if (argument == QLatin1String("--range") && hasValue) {
-            parsed.range = ParseRange(QString::fromStdString(rest[++i]));
-            if (!parsed.range)
+            auto range = ParseRange(QString::fromStdString(rest[++i]));
+            if (const auto* error = std::get_if<std::string>(&range)) {
+                std::fprintf(stderr, "%s\n", error->c_str());
                 return std::nullopt;
+            }
+            parsed.range = std::get<FitRange>(range);
+        } else if (argument == QLatin1String("--range")) {
+            std::fprintf(stderr, "--range 后缺少 T1:T2\n");
+            return std::nullopt;
         } else if (argument == QLatin1String("--"))
             for (++i; i < rest.size(); ++i)
                 parsed.files += QString::fromStdString(rest[i]);

@@ -130,16 +130,37 @@ private slots:
             QVERIFY2(lines[row].contains(QStringLiteral(",0.100000,0.300000,")),
                      qPrintable(lines[row]));
 
-        for (const char* bad : {"0.3:0.1", "0.1", "a:b", "0.1:inf"}) {
+        // Each refusal says what is wrong with the value, then the usage.
+        const struct {
+            const char* value;
+            const char* reason;
+        } bad[] = {
+            {"0.3:0.1", "--range 0.3:0.1: 起点 0.3 秒应早于终点 0.1 秒"},
+            {"0.2:0.2", "--range 0.2:0.2: 起点 0.2 秒应早于终点 0.2 秒"},
+            {"0.1", "--range 0.1: 应为 T1:T2,即两个以秒为单位的时刻,以冒号分开"},
+            {"0.1:0.2:0.3", "--range 0.1:0.2:0.3: 应为 T1:T2"},
+            {"a:b", "--range a:b: \"a\" 不是数"},
+            {"0.1:2s", "--range 0.1:2s: \"2s\" 不是数"},
+            {"0.1:inf", "--range 0.1:inf: \"inf\" 不是有限的数"},
+        };
+        for (const auto& c : bad) {
             const QString out = dir.filePath(QStringLiteral("bad.pdf"));
             const Run refused =
                 RunCommand(QStringList{QStringLiteral("-o"), out, QStringLiteral("--range"),
-                                       QString::fromLatin1(bad)} +
+                                       QString::fromLatin1(c.value)} +
                            files);
             QCOMPARE(refused.exitCode, 1);
             QVERIFY(!QFile::exists(out));
+            QVERIFY2(refused.errors.contains(QString::fromUtf8(c.reason)),
+                     qPrintable(refused.errors));
             QVERIFY(refused.errors.contains(QStringLiteral("--range T1:T2")));
         }
+        const Run missing =
+            RunCommand(QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("bad.pdf")),
+                                   QStringLiteral("--range")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.errors.contains(QStringLiteral("--range 后缺少 T1:T2\n")),
+                 qPrintable(missing.errors));
     }
 
     // A plain table opens as the window opens it, with the import options

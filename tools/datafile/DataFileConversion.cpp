@@ -34,8 +34,12 @@ ConversionOutcome ConvertDataFile(Conversion conversion, const std::filesystem::
     if (conversion == Conversion::Decode && !IsPlainDataFile(file.bytes()))
         return {ConversionResult::NotStoredFile};
 
-    return {SaveFileWhole(output, file.bytes()) ? ConversionResult::Done
-                                                : ConversionResult::Unwritable};
+    const std::string_view bytes = file.bytes();
+    SaveFailure failure = SaveFailure::CannotOpen;
+    if (!SaveFileWhole(
+            output, [bytes](const ByteSink& sink) { return sink(bytes); }, &failure))
+        return {ConversionResult::Unwritable, FileReadStatus::Read, failure};
+    return {ConversionResult::Done};
 }
 
 ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOptions& options,
@@ -53,8 +57,10 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
     std::string stored =
         FormatRawDataFile(record, GbkText::FromUtf8(PathToUtf8(output.filename())));
     ScrambleBytes(stored);
-    if (!SaveFileWhole(output, stored))
-        return {ConversionResult::Unwritable, {}, FileReadStatus::Read, 0, {}};
+    SaveFailure failure = SaveFailure::CannotOpen;
+    if (!SaveFileWhole(
+            output, [&stored](const ByteSink& sink) { return sink(stored); }, &failure))
+        return {ConversionResult::Unwritable, {}, FileReadStatus::Read, 0, {}, failure};
     return {ConversionResult::Done,
             {},
             FileReadStatus::Read,

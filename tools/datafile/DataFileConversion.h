@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/SafeFileWriter.h"
 #include "core/files/WholeFile.h"
 #include "core/import/CsvImport.h"
 
@@ -30,6 +31,8 @@ enum class ConversionResult {
 struct ConversionOutcome {
     ConversionResult result = ConversionResult::Done;
     FileReadStatus read = FileReadStatus::Read;
+    /// Why an Unwritable output could not be written.
+    SaveFailure write = SaveFailure::CannotOpen;
 };
 
 /// Converts the data file `input` into `output` (which may be the same
@@ -52,6 +55,8 @@ struct ImportOutcome {
     std::size_t rowsLeftOut = 0;
     /// OriginMovedText() when the table's origin was moved; empty otherwise.
     std::string notice;
+    /// Why an Unwritable output could not be written.
+    SaveFailure write = SaveFailure::CannotOpen;
 };
 
 /// Imports the CSV file `input` (ImportCsv()) and writes it to `output` as a

@@ -8,10 +8,14 @@
 
 #include "DataFileConversion.h"
 #include "core/files/FilePath.h"
+#include "core/files/OutputClash.h"
+#include "core/files/SafeFileWriter.h"
 #include "core/import/ImportArguments.h"
 #include "core/open/OpenFile.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +35,7 @@ void PrintUsage()
 }
 
 int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileReadStatus read,
-                  const char* input, const char* output)
+                  quendral::SaveFailure write, const char* input, const char* output)
 {
     using quendral::datafile::ConversionResult;
     switch (result) {
@@ -49,12 +53,22 @@ int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileRea
                      input);
         break;
     case ConversionResult::Unwritable:
-        std::fprintf(stderr, "无法写入 %s\n", output);
+        std::fprintf(stderr, "无法写入 %s: %s\n", output, quendral::SaveFailureText(write).c_str());
         break;
     case ConversionResult::Refused:
         break;
     }
     return 1;
+}
+
+// An output that would destroy the input (or could not be opened again) is
+// refused before anything is read or written.
+bool RefusedOutput(const std::filesystem::path& input, const std::filesystem::path& output)
+{
+    const std::optional<quendral::OutputClash> clash = quendral::FindOutputClash({input}, {output});
+    if (clash)
+        std::fprintf(stderr, "%s\n", quendral::OutputClashText(*clash).c_str());
+    return clash.has_value();
 }
 
 int Import(const std::vector<std::string>& args)
@@ -67,6 +81,8 @@ int Import(const std::vector<std::string>& args)
         return 2;
     }
     const ImportCommand& command = std::get<ImportCommand>(parsed);
+    if (RefusedOutput(command.input, command.output))
+        return 1;
     const ImportOutcome outcome = ImportCsvFile(command.input, command.options, command.output);
     const std::string input = quendral::PathToUtf8(command.input);
     if (outcome.result == ConversionResult::Refused) {
@@ -79,7 +95,7 @@ int Import(const std::vector<std::string>& args)
                      quendral::RowsLeftOutText(outcome.rowsLeftOut).c_str());
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
-    return ReportFailure(outcome.result, outcome.read, input.c_str(),
+    return ReportFailure(outcome.result, outcome.read, outcome.write, input.c_str(),
                          quendral::PathToUtf8(command.output).c_str());
 }
 
@@ -101,7 +117,10 @@ int main(int argc, char** argv)
         arguments[0] == "decode" ? Conversion::Decode : Conversion::Encode;
     const std::string& input = arguments[1];
     const std::string& output = arguments[2];
+    if (RefusedOutput(quendral::PathFromUtf8(input), quendral::PathFromUtf8(output)))
+        return 1;
     const quendral::datafile::ConversionOutcome outcome = quendral::datafile::ConvertDataFile(
         conversion, quendral::PathFromUtf8(input), quendral::PathFromUtf8(output));
-    return ReportFailure(outcome.result, outcome.read, input.c_str(), output.c_str());
+    return ReportFailure(outcome.result, outcome.read, outcome.write, input.c_str(),
+                         output.c_str());
 }

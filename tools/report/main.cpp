@@ -10,8 +10,11 @@
 // are complete. Needs no display. Progress and skipped files go to standard
 // error. Exit code 0 when every file made a page, 2 when some were skipped or
 // held fewer samples than they declare, 1 when no page could be made (or the
-// output could not be written).
+// output could not be written, or would be the same file as an input or as
+// the other output, or its name holds a control character: then nothing is
+// read or written).
 #include "core/files/FilePath.h"
+#include "core/files/OutputClash.h"
 #include "core/files/SafeFileWriter.h"
 #include "core/import/ImportArguments.h"
 #include "core/open/OpenFile.h"
@@ -31,6 +34,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,19 +58,27 @@ struct Arguments {
     ImportOptions options;
 };
 
-// "T1:T2" in seconds, both finite and T1 < T2.
-std::optional<FitRange> ParseRange(const QString& text)
+// "T1:T2" in seconds, both finite and T1 < T2; otherwise what is wrong with
+// the value.
+std::variant<FitRange, std::string> ParseRange(const QString& text)
 {
+    const std::string shown = "--range " + text.toStdString() + ": ";
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 2)
-        return std::nullopt;
-    bool ok1 = false;
-    bool ok2 = false;
-    const double t1 = parts[0].toDouble(&ok1);
-    const double t2 = parts[1].toDouble(&ok2);
-    if (!ok1 || !ok2 || !std::isfinite(t1) || !std::isfinite(t2) || !(t1 < t2))
-        return std::nullopt;
-    return FitRange{t1, t2};
+        return shown + "应为 T1:T2,即两个以秒为单位的时刻,以冒号分开";
+    double times[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        bool ok = false;
+        times[k] = parts[k].trimmed().toDouble(&ok);
+        if (!ok)
+            return shown + "\"" + parts[k].toStdString() + "\" 不是数";
+        if (!std::isfinite(times[k]))
+            return shown + "\"" + parts[k].toStdString() + "\" 不是有限的数";
+    }
+    if (!(times[0] < times[1]))
+        return shown + "起点 " + parts[0].trimmed().toStdString() + " 秒应早于终点 " +
+               parts[1].trimmed().toStdString() + " 秒";
+    return FitRange{times[0], times[1]};
 }
 
 void PrintUsage()
@@ -104,9 +116,15 @@ std::optional<Arguments> ParseArguments(const QStringList& arguments)
         else if (argument == QLatin1String("--summary") && hasValue)
             parsed.summary = QString::fromStdString(rest[++i]);
         else if (argument == QLatin1String("--range") && hasValue) {
-            parsed.range = ParseRange(QString::fromStdString(rest[++i]));
-            if (!parsed.range)
+            auto range = ParseRange(QString::fromStdString(rest[++i]));
+            if (const auto* error = std::get_if<std::string>(&range)) {
+                std::fprintf(stderr, "%s\n", error->c_str());
                 return std::nullopt;
+            }
+            parsed.range = std::get<FitRange>(range);
+        } else if (argument == QLatin1String("--range")) {
+            std::fprintf(stderr, "--range 后缺少 T1:T2\n");
+            return std::nullopt;
         } else if (argument == QLatin1String("--"))
             for (++i; i < rest.size(); ++i)
                 parsed.files += QString::fromStdString(rest[i]);
@@ -144,6 +162,18 @@ int main(int argc, char** argv)
     const std::optional<Arguments> arguments = ParseArguments(QCoreApplication::arguments());
     if (!arguments) {
         PrintUsage();
+        return kNoneMade;
+    }
+    // Checked before any file is read, so that a mistyped output never
+    // replaces a recording that cannot be made again.
+    std::vector<std::filesystem::path> inputs;
+    for (const QString& file : arguments->files)
+        inputs.push_back(ToFileSystemPath(file));
+    std::vector<std::filesystem::path> outputPaths = {ToFileSystemPath(arguments->pdf)};
+    if (!arguments->summary.isEmpty())
+        outputPaths.push_back(ToFileSystemPath(arguments->summary));
+    if (const std::optional<OutputClash> clash = FindOutputClash(inputs, outputPaths)) {
+        std::fprintf(stderr, "%s\n", OutputClashText(*clash).c_str());
         return kNoneMade;
     }
 
@@ -199,9 +229,11 @@ int main(int argc, char** argv)
     if (!arguments->summary.isEmpty())
         outputs.push_back({ToFileSystemPath(arguments->summary),
                            [&](const ByteSink& sink) { return sink(summary); }});
-    if (const std::optional<size_t> failed = SaveFilesWhole(outputs)) {
+    SaveFailure failure = SaveFailure::CannotOpen;
+    if (const std::optional<size_t> failed = SaveFilesWhole(outputs, &failure)) {
         const QString& path = *failed == 0 ? arguments->pdf : arguments->summary;
-        std::fprintf(stderr, "写文件%s失败！\n", path.toUtf8().constData());
+        std::fprintf(stderr, "写文件%s失败！%s\n", path.toUtf8().constData(),
+                     SaveFailureText(failure).c_str());
         return kNoneMade;
     }
     return skipped > 0 || incomplete > 0 ? kSomeSkipped : kAllMade;

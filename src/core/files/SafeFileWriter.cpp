@@ -199,9 +199,9 @@ public:
     }
 
     // Writes the new content where it waits for Commit(): beside the target,
-    // or nowhere yet when the target can only be written in place (a device,
-    // or a folder that refuses new files). False when the target cannot be
-    // written at all; nothing is changed then.
+    // or nowhere yet when the target can only be written in place (a device).
+    // False when the target cannot be written whole; nothing is changed then
+    // and failure() says why.
     bool Prepare(const fs::path& target, const ByteSource& source)
     {
         if (!target.has_filename())
@@ -216,6 +216,8 @@ public:
 
         const fs::file_status status = fs::status(m_destination, error);
         m_exists = fs::exists(status);
+        if (fs::is_directory(status))
+            return false;
         if (m_exists && !fs::is_regular_file(status)) {
             // A device or pipe cannot be replaced; write to it as it is.
             m_inPlace = true;
@@ -234,12 +236,13 @@ public:
         fs::path temporary;
         std::FILE* file = CreateTemporary(m_destination, temporary);
         if (file == nullptr) {
-            // A folder that refuses new files may still hold a file we can
-            // write: then the file is rewritten where it is, which is not
-            // atomic but is all the folder allows.
+            // A folder that refuses new files may still hold a file we could
+            // write, but rewriting it where it is would leave it cut short
+            // when the write fails half-way (a full disk): it is refused.
             const std::error_code refusal(errno, std::generic_category());
-            m_inPlace = m_exists && FolderRefused(refusal);
-            return m_inPlace;
+            m_failure =
+                FolderRefused(refusal) ? SaveFailure::FolderRefused : SaveFailure::CannotOpen;
+            return false;
         }
         m_temporary = temporary;
         m_hold.emplace(m_temporary);
@@ -247,15 +250,23 @@ public:
         // data, so that a private file is never readable by others meanwhile.
         if (m_exists)
             fs::permissions(m_temporary, status.permissions(), fs::perm_options::replace, error);
-        return WriteAndClose(file, source);
+        if (!WriteAndClose(file, source)) {
+            m_failure = SaveFailure::WriteFailed;
+            return false;
+        }
+        return true;
     }
 
     // Puts the new content in place; `source` gives it again for a write in
     // place.
     bool Commit(const ByteSource& source)
     {
-        if (m_inPlace)
-            return WriteInPlace(m_destination, source);
+        if (m_inPlace) {
+            if (WriteInPlace(m_destination, source))
+                return true;
+            m_failure = SaveFailure::WriteFailed;
+            return false;
+        }
         std::error_code error;
         fs::rename(m_temporary, m_destination, error);
         if (!error) {
@@ -263,9 +274,12 @@ public:
             return true;
         }
         // In a folder with the sticky bit only a file's owner may replace it,
-        // though others may be allowed to write it.
-        return m_exists && FolderRefused(error) && WriteInPlace(m_destination, source);
+        // though others may be allowed to write it; it is then left as it is.
+        m_failure = FolderRefused(error) ? SaveFailure::FolderRefused : SaveFailure::RenameFailed;
+        return false;
     }
+
+    SaveFailure failure() const { return m_failure; }
 
 private:
     fs::path m_destination;
@@ -273,6 +287,7 @@ private:
     std::optional<TemporaryHold> m_hold;
     bool m_exists = false;
     bool m_inPlace = false;
+    SaveFailure m_failure = SaveFailure::CannotOpen;
 };
 
 } // namespace
@@ -282,22 +297,47 @@ bool SaveFileWhole(const fs::path& target, std::string_view bytes)
     return SaveFileWhole(target, [bytes](const ByteSink& sink) { return sink(bytes); });
 }
 
-bool SaveFileWhole(const fs::path& target, const ByteSource& source)
+bool SaveFileWhole(const fs::path& target, const ByteSource& source, SaveFailure* failure)
 {
     Replacement replacement;
-    return replacement.Prepare(target, source) && replacement.Commit(source);
+    if (replacement.Prepare(target, source) && replacement.Commit(source))
+        return true;
+    if (failure != nullptr)
+        *failure = replacement.failure();
+    return false;
 }
 
-std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files)
+std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files,
+                                          SaveFailure* failure)
 {
     std::vector<Replacement> replacements(files.size());
+    const auto failed = [&](std::size_t k) {
+        if (failure != nullptr)
+            *failure = replacements[k].failure();
+        return k;
+    };
     for (std::size_t k = 0; k < files.size(); ++k)
         if (!replacements[k].Prepare(files[k].target, files[k].source))
-            return k;
+            return failed(k);
     for (std::size_t k = 0; k < files.size(); ++k)
         if (!replacements[k].Commit(files[k].source))
-            return k;
+            return failed(k);
     return std::nullopt;
+}
+
+std::string SaveFailureText(SaveFailure failure)
+{
+    switch (failure) {
+    case SaveFailure::CannotOpen:
+        return "无法打开文件写入(文件夹不存在、是文件夹或文件只读)";
+    case SaveFailure::FolderRefused:
+        return "所在文件夹不允许新建或替换文件(没有写入权限),请换一个文件夹";
+    case SaveFailure::WriteFailed:
+        return "写入中途失败(磁盘可能已满)";
+    case SaveFailure::RenameFailed:
+        return "无法用新文件替换原文件";
+    }
+    return {};
 }
 
 } // namespace quendral

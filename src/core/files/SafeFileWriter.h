@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,15 +20,17 @@ namespace quendral {
 /// replaced and the link stays. A target that exists but is not a regular file
 /// (a device such as /dev/null) is written in place.
 ///
-/// Where the directory refuses the temporary file or the rename (no write
-/// permission on a directory, or a sticky directory and a file of another
-/// owner) but the existing file itself is writable, the file is rewritten in
-/// place instead: a failure half-way then leaves it cut short.
+/// A regular file is never rewritten in place: where the directory refuses the
+/// temporary file or the rename (no write permission on a directory, or a
+/// sticky directory and a file of another owner), the save is refused even
+/// if the file itself is writable, since a write in place that fails
+/// half-way (a full disk) would leave the file cut short.
 ///
 /// Returns false when the target cannot be opened for writing (a missing
-/// directory, a directory, a read-only file) or when any write, flush, close
-/// or rename fails (a full disk); the target is then untouched, save for a
-/// device, and no temporary file is left behind.
+/// directory, a directory, a read-only file), when the directory refuses the
+/// temporary file or the rename, or when any write, flush or close fails (a
+/// full disk); the target is then untouched, save for a device, and no
+/// temporary file is left behind.
 ///
 /// The temporary file is named after the target: "NAME.quendral-XXXXXX.tmp"
 /// (six hexadecimal digits) in the target's folder, and the writer holds a
@@ -36,18 +39,30 @@ namespace quendral {
 /// minute that no running writer holds.
 bool SaveFileWhole(const std::filesystem::path& target, std::string_view bytes);
 
+/// Why a file could not be saved whole; the file was left as it was.
+enum class SaveFailure {
+    CannotOpen,    ///< a missing directory, a directory, a read-only file
+    FolderRefused, ///< the directory takes no new file or rename (permissions)
+    WriteFailed,   ///< a write, flush or close failed (a full disk)
+    RenameFailed,  ///< the new file could not replace the old for another reason
+};
+
+/// The reason of a failure, for a message after the path (UTF-8).
+std::string SaveFailureText(SaveFailure failure);
+
 /// Takes the bytes of a file piece by piece, in order; false when they could
 /// not be written (the producer then stops).
 using ByteSink = std::function<bool(std::string_view piece)>;
 
 /// Hands the whole content of a file to a sink; false when the sink refused a
-/// piece. It may be called more than once (a second time when the file has
-/// to be rewritten in place) and must give the same bytes each time.
+/// piece. It is called once.
 using ByteSource = std::function<bool(const ByteSink& sink)>;
 
 /// The same as above for content made while it is written, so that a long
-/// file never has to be held in memory whole.
-bool SaveFileWhole(const std::filesystem::path& target, const ByteSource& source);
+/// file never has to be held in memory whole. On failure `failure`, when
+/// given, says why.
+bool SaveFileWhole(const std::filesystem::path& target, const ByteSource& source,
+                   SaveFailure* failure = nullptr);
 
 /// A file for SaveFilesWhole(): where it goes and what it holds.
 struct FileToSave {
@@ -60,7 +75,9 @@ struct FileToSave {
 /// files first, and renamed into place only when all have been written. The
 /// index of the first file that could not be written (then no file was
 /// replaced if it failed while being written, only the ones before it if its
-/// rename failed); nothing when all were saved.
-std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files);
+/// rename failed); nothing when all were saved. On failure `failure`, when
+/// given, says why that file could not be saved.
+std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files,
+                                          SaveFailure* failure = nullptr);
 
 } // namespace quendral

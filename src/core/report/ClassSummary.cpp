@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace quendral {
 namespace {
@@ -146,8 +147,52 @@ void KindCells(Row& row, const ExperimentRecord& record, const ReportContent& co
     row.Number(Column::RSquared, quality.rSquared, "%.8f");
 }
 
-void AppendField(std::string& out, const std::string& field)
+// A plain decimal number such as "-0.5", "12", "+3.25e-4": what the table's
+// own figures are, and what a spreadsheet reads as a number, never a formula.
+bool IsPlainNumber(std::string_view text)
 {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+// A spreadsheet takes a cell that begins with one of these as a formula (or,
+// for a tab or a carriage return, strips it and then may): texts copied from
+// a data file's header such as "=HYPERLINK(...)" must stay texts.
+bool OpensAFormula(std::string_view field)
+{
+    return !field.empty() &&
+           std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos &&
+           !IsPlainNumber(field);
+}
+
+void AppendField(std::string& out, std::string field)
+{
+    // The common leading apostrophe: shown as text, the apostrophe hidden.
+    if (OpensAFormula(field))
+        field.insert(field.begin(), '\'');
+
     // GBK trail bytes are never ASCII punctuation, so these bytes are the
     // characters themselves.
     if (field.find_first_of(",\"\r\n") == std::string::npos) {

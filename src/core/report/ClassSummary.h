@@ -60,7 +60,10 @@ std::vector<GbkText> SummaryRow(std::string_view fileNameUtf8, const ExperimentR
 
 /// The table as a file: the heading and the rows, GBK, fields separated by
 /// "," and quoted where they hold a comma, a quote or a line break, every
-/// line ending in CR LF.
+/// line ending in CR LF. A cell that a spreadsheet would take for a formula
+/// (beginning with "=", "+", "-", "@", a tab or a carriage return, and not a
+/// plain number such as "-0.5") gets a leading apostrophe, so that it is
+/// shown as the text it is.
 std::string FormatSummaryCsv(const std::vector<std::vector<GbkText>>& rows);
 
 } // namespace quendral

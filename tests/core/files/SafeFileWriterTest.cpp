@@ -64,7 +64,9 @@ TEST_F(SaveFileWhole_, SourceThatFailsHalfWayKeepsTheEarlierFile)
     const auto failing = [](const ByteSink& sink) {
         return sink("first piece, ") && sink("second piece") && false;
     };
-    EXPECT_FALSE(SaveFileWhole(path, failing));
+    SaveFailure failure = SaveFailure::CannotOpen;
+    EXPECT_FALSE(SaveFileWhole(path, failing, &failure));
+    EXPECT_EQ(failure, SaveFailure::WriteFailed);
     EXPECT_EQ(Read(path), "earlier content");
     EXPECT_EQ(Entries(), Names{"kept.csv"});
 
@@ -120,7 +122,10 @@ TEST_F(SaveFileWhole_, PathsThatCannotBeWrittenFailAndChangeNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(SaveFileWhole(c.path, "data"));
+        SaveFailure failure = SaveFailure::WriteFailed;
+        const ByteSource data = [](const ByteSink& sink) { return sink("data"); };
+        EXPECT_FALSE(SaveFileWhole(c.path, data, &failure));
+        EXPECT_EQ(failure, SaveFailure::CannotOpen);
         EXPECT_EQ(Entries(), Names{"folder.csv"});
         EXPECT_TRUE(fs::is_empty(m_dir / "folder.csv"));
     }
@@ -164,7 +169,11 @@ bool SavedAsOrdinaryUser(const std::function<bool()>& save)
            WEXITSTATUS(status) == 0;
 }
 
-TEST_F(SaveFileWhole_, FolderWithoutWriteAccessStillTakesAWritableFile)
+// A folder that takes no new file refuses the save, even of a file that is
+// itself writable: a write in place that failed half-way (a full disk) would
+// leave it cut short. The source is then never asked for its bytes, so a
+// source that would fail half-way cannot cut the file short either.
+TEST_F(SaveFileWhole_, FolderWithoutWriteAccessRefusesAndKeepsTheFile)
 {
     const fs::path folder = m_dir / "closed";
     fs::create_directory(folder);
@@ -180,11 +189,20 @@ TEST_F(SaveFileWhole_, FolderWithoutWriteAccessStillTakesAWritableFile)
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec,
                     fs::perm_options::replace);
 
-    EXPECT_TRUE(SavedAsOrdinaryUser([&] { return SaveFileWhole(path, "later"); }));
-    EXPECT_EQ(Read(path), "later");
-    EXPECT_EQ(fs::status(path).permissions(), filePerms);
-    // A new file cannot be made there at all.
-    EXPECT_FALSE(SavedAsOrdinaryUser([&] { return SaveFileWhole(folder / "new.csv", "x"); }));
+    const ByteSource halfThenFail = [](const ByteSink& sink) { return sink("lat") && false; };
+    const ByteSource whole = [](const ByteSink& sink) { return sink("later"); };
+    for (const ByteSource* source : {&whole, &halfThenFail}) {
+        for (const fs::path& target : {path, folder / "new.csv"}) {
+            SCOPED_TRACE(target.filename().string());
+            EXPECT_TRUE(SavedAsOrdinaryUser([&] {
+                SaveFailure failure = SaveFailure::WriteFailed;
+                return !SaveFileWhole(target, *source, &failure) &&
+                       failure == SaveFailure::FolderRefused;
+            }));
+            EXPECT_EQ(Read(path), "earlier, longer content");
+            EXPECT_EQ(fs::status(path).permissions(), filePerms);
+        }
+    }
     std::vector<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename().string());

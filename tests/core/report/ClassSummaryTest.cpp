@@ -196,5 +196,36 @@ TEST(ClassSummary, CsvIsGbkWithQuotedFieldsAndCrLf)
               std::string::npos);
 }
 
+// Header texts copied from data files must never become live formulas when
+// the table is opened in a spreadsheet; numbers stay numbers.
+TEST(ClassSummary, CellsThatWouldBeFormulasAreWrittenAsText)
+{
+    const struct {
+        std::string cell;
+        std::string written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+1", "'+1+1"},
+        {"-1+1", "'-1+1"},
+        {"@SUM(1)", "'@SUM(1)"},
+        {"\tcmd", "'\tcmd"},
+        {"\r=1", "\"'\r=1\""},
+        {"-", "'-"},
+        {"-inf", "'-inf"},
+        {"-0.5", "-0.5"},
+        {"+3.25e-4", "+3.25e-4"},
+        {"-12.", "-12."},
+        {"0.123456", "0.123456"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const std::string csv = FormatSummaryCsv({{GbkText(c.cell), GbkText("x")}});
+        const std::size_t start = csv.find("\r\n") + 2;
+        EXPECT_EQ(csv.substr(start), c.written + ",x\r\n");
+    }
+}
+
 } // namespace
 } // namespace quendral

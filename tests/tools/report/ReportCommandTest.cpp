@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <system_error>
+
 namespace quendral {
 namespace {
 
@@ -19,7 +22,7 @@ struct Run {
 };
 
 // Runs the command without a display, as in a terminal or a script.
-Run RunCommand(const QStringList& arguments)
+Run RunCommand(const QStringList& arguments, const QString& folder = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -27,6 +30,8 @@ Run RunCommand(const QStringList& arguments)
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(QStringLiteral(QUENDRAL_REPORT_COMMAND), arguments);
     if (!process.waitForFinished(120000))
         return {};
@@ -125,16 +130,37 @@ private slots:
             QVERIFY2(lines[row].contains(QStringLiteral(",0.100000,0.300000,")),
                      qPrintable(lines[row]));
 
-        for (const char* bad : {"0.3:0.1", "0.1", "a:b", "0.1:inf"}) {
+        // Each refusal says what is wrong with the value, then the usage.
+        const struct {
+            const char* value;
+            const char* reason;
+        } bad[] = {
+            {"0.3:0.1", "--range 0.3:0.1: 起点 0.3 秒应早于终点 0.1 秒"},
+            {"0.2:0.2", "--range 0.2:0.2: 起点 0.2 秒应早于终点 0.2 秒"},
+            {"0.1", "--range 0.1: 应为 T1:T2,即两个以秒为单位的时刻,以冒号分开"},
+            {"0.1:0.2:0.3", "--range 0.1:0.2:0.3: 应为 T1:T2"},
+            {"a:b", "--range a:b: \"a\" 不是数"},
+            {"0.1:2s", "--range 0.1:2s: \"2s\" 不是数"},
+            {"0.1:inf", "--range 0.1:inf: \"inf\" 不是有限的数"},
+        };
+        for (const auto& c : bad) {
             const QString out = dir.filePath(QStringLiteral("bad.pdf"));
             const Run refused =
                 RunCommand(QStringList{QStringLiteral("-o"), out, QStringLiteral("--range"),
-                                       QString::fromLatin1(bad)} +
+                                       QString::fromLatin1(c.value)} +
                            files);
             QCOMPARE(refused.exitCode, 1);
             QVERIFY(!QFile::exists(out));
+            QVERIFY2(refused.errors.contains(QString::fromUtf8(c.reason)),
+                     qPrintable(refused.errors));
             QVERIFY(refused.errors.contains(QStringLiteral("--range T1:T2")));
         }
+        const Run missing =
+            RunCommand(QStringList{QStringLiteral("-o"), dir.filePath(QStringLiteral("bad.pdf")),
+                                   QStringLiteral("--range")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.errors.contains(QStringLiteral("--range 后缺少 T1:T2\n")),
+                 qPrintable(missing.errors));
     }
 
     // A plain table opens as the window opens it, with the import options
@@ -226,7 +252,7 @@ private slots:
             {QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv, BundledFiles()[0]});
 
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains(QStringLiteral("写文件%1失败！").arg(csv)),
+        QVERIFY2(run.errors.contains(QStringLiteral("写文件%1失败！无法打开文件写入").arg(csv)),
                  qPrintable(run.errors));
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
@@ -266,6 +292,69 @@ private slots:
         QVERIFY2(run.errors.contains(fragment +
                                      QStringLiteral(": 数据文件中没有可用的采集数据,无法打开")),
                  qPrintable(run.errors));
+    }
+
+    // An output that is the same file as an input, or as the other output,
+    // however it is spelled or linked, is refused before anything is
+    // written; the input stays byte for byte.
+    void outputThatWouldDestroyAFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* tag, const char* pdf, const char* summary,
+                            const QString& message) {
+            QTest::newRow(tag) << QString::fromUtf8(pdf) << QString::fromUtf8(summary) << message;
+        };
+        const QString same = QStringLiteral("输出文件与输入文件相同: ");
+        row("PDF over the input", "in.txt", "", same + QStringLiteral("in.txt"));
+        row("summary over the input", "out.pdf", "in.txt", same + QStringLiteral("in.txt"));
+        row("./ form", "./in.txt", "", same + QStringLiteral("./in.txt"));
+        row("symbolic link", "link.txt", "", same + QStringLiteral("link.txt"));
+        row("hard link", "hard.txt", "", same + QStringLiteral("hard.txt"));
+        row("PDF and summary the same", "out.pdf", "./out.pdf",
+            QStringLiteral("两个输出文件相同: ./out.pdf"));
+        row("newline in the name", "a\nb.pdf", "", QStringLiteral("输出文件名含有控制字符"));
+        row("tab in the summary's name", "out.pdf", "a\tb.csv",
+            QStringLiteral("输出文件名含有控制字符"));
+    }
+    void outputThatWouldDestroyAFileIsRefused()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, summary);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("in.txt"));
+        QVERIFY(QFile::copy(BundledFiles()[4], input));
+        QFile original(input);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+        original.close();
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "symbolic link" && !QFile::link(input, dir.filePath(QStringLiteral("link.txt"))))
+            QSKIP("no symbolic links here");
+        if (tag == "hard link") {
+            std::error_code error;
+            std::filesystem::create_hard_link(
+                input.toStdString(), dir.filePath(QStringLiteral("hard.txt")).toStdString(), error);
+            if (error)
+                QSKIP("no hard links here");
+        }
+
+        QStringList arguments{QStringLiteral("-o"), pdf};
+        if (!summary.isEmpty())
+            arguments << QStringLiteral("--summary") << summary;
+        const Run run = RunCommand(arguments << QStringLiteral("in.txt"), dir.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), bytes);
+        // Nothing was written: the folder holds only the input and its links.
+        const QStringList written = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : written)
+            QVERIFY2(name == QStringLiteral("in.txt") || name == QStringLiteral("link.txt") ||
+                         name == QStringLiteral("hard.txt"),
+                     qPrintable(name));
     }
 
     void exitCodes_data()

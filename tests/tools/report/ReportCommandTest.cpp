@@ -331,8 +331,15 @@ private slots:
         const QByteArray bytes = original.readAll();
         original.close();
         const QByteArray tag = QTest::currentDataTag();
-        if (tag == "symbolic link" && !QFile::link(input, dir.filePath(QStringLiteral("link.txt"))))
-            QSKIP("no symbolic links here");
+        // A real symbolic link: on Windows QFile::link() makes a shortcut,
+        // which is a file of its own.
+        if (tag == "symbolic link") {
+            std::error_code error;
+            std::filesystem::create_symlink(
+                input.toStdString(), dir.filePath(QStringLiteral("link.txt")).toStdString(), error);
+            if (error)
+                QSKIP("no symbolic links here");
+        }
         if (tag == "hard link") {
             std::error_code error;
             std::filesystem::create_hard_link(

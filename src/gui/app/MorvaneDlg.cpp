@@ -43,14 +43,14 @@ constexpr int kExitButtonId = 1009;
 
 // The buttons of the strip below the panes, in the tab chain's order: the
 // three at its left, then the exit button at its right.
-struct ButtonSpec {
+struct ButtonLook {
     int id;
     const char* icon;
     const char* hoverIcon;
     const char* tooltip;
     void (MorvaneDlg::*command)();
 };
-const ButtonSpec kButtons[] = {
+const ButtonLook kButtons[] = {
     {1004, "folder", "folder-hover", "选择数据文件", &MorvaneDlg::SelectDataFile},
     {1005, "printer", "printer-hover", "实验结果输出", &MorvaneDlg::OpenResultOutput},
     {1006, "help", "help-hover", "帮助系统,快捷键F6", &MorvaneDlg::OpenHelp},
@@ -114,10 +114,10 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     for (ChartPane* pane : m_panes)
         pane->setFocusPolicy(Qt::StrongFocus);
     for (std::size_t k = 0; k < m_buttons.size(); ++k) {
-        const ButtonSpec& spec = kButtons[k];
-        m_buttons[k] = {new IconButton(this), AppIcon(QString::fromLatin1(spec.icon)),
-                        AppIcon(QString::fromLatin1(spec.hoverIcon))};
-        connect(m_buttons[k].widget, &QPushButton::clicked, this, spec.command);
+        const ButtonLook& look = kButtons[k];
+        m_buttons[k] = {new IconButton(this), AppIcon(QString::fromLatin1(look.icon)),
+                        AppIcon(QString::fromLatin1(look.hoverIcon))};
+        connect(m_buttons[k].widget, &QPushButton::clicked, this, look.command);
     }
     // Over the panes and buttons while a splitter is dragged.
     m_splitter.trackingBar()->raise();

@@ -94,6 +94,10 @@ if [ -x "$bin/bench_load_memory" ]; then
     reference=$(($1 + $2))
     line "load 1M: peak memory / (file + 7 series)" "$(($3 / 1048576))" "$((reference / 1048576))" \
         "$(ratio "$3" "$reference")" "<=" 1.5 " MB"
+    set -- $("$bin/bench_load_memory" headers)
+    reference=$(($1 + $2))
+    line "load 1M, 3x10^7 header separators: peak / (file + 7 series)" "$(($3 / 1048576))" \
+        "$((reference / 1048576))" "$(ratio "$3" "$reference")" "<=" 1.5 " MB"
 fi
 
 run bench_import 'BM_OpenTable|BM_LoadSameDataFile'

@@ -2,7 +2,9 @@
 // of the process's peak resident size across one load, beside the file's
 // size plus the seven series the record holds.
 //
-// Prints one line: "<file bytes> <series bytes> <peak growth bytes>".
+// Prints one line: "<file bytes> <series bytes> <peak growth bytes>". With
+// the argument "headers" the file's three header lines that hold fields
+// apart by '#' or '/' each end in 10,000,000 of them as well.
 #include "PeakGrowth.h"
 #include "StoredBenchFile.h"
 
@@ -10,20 +12,23 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
 constexpr int kSamples = 1'000'000;
 constexpr int kSeries = 7;
+constexpr std::size_t kHeaderSeparators = 10'000'000;
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool headers = argc > 1 && std::string_view(argv[1]) == "headers";
     namespace fs = std::filesystem;
     const fs::path path = fs::temp_directory_path() / "quendral-bench-memory-VelocityData.txt";
-    const auto fileBytes =
-        static_cast<long long>(quendral::bench::WriteStoredFreeFall(path, kSamples));
+    const auto fileBytes = static_cast<long long>(
+        quendral::bench::WriteStoredFreeFall(path, kSamples, headers ? kHeaderSeparators : 0));
 
     long long samples = -1;
     const long long peak = quendral::bench::PeakGrowth([&] {

@@ -10,9 +10,9 @@ namespace {
 // Lengths and masses are stored in hundredths of a millimetre and of a gram.
 constexpr double kHundredths = 100.0;
 
-std::string BallDescription(const std::vector<std::string>& fields, size_t index)
+std::string BallDescription(std::string_view ballText, size_t index)
 {
-    return index < fields.size() ? ToUtf8(GbkText(fields[index])) : std::string();
+    return ToUtf8(GbkText(std::string(FieldOf(ballText, '#', index))));
 }
 
 std::string BallNumbers(std::int32_t diameter, std::int32_t mass)
@@ -27,7 +27,7 @@ std::string SummaryText(const ExperimentRecord& record)
     if (record.sampleCount < 1)
         return kNothingLoadedSummary;
 
-    const std::vector<std::string> balls = SplitString(record.ballText.bytes(), '#');
+    const std::string& balls = record.ballText.bytes();
     const std::optional<ExperimentKind> kind = kindOf(record);
 
     std::string text = "项目:" + ToUtf8(record.experimentName);

@@ -31,6 +31,9 @@ namespace {
 // column heading) are not read.
 constexpr size_t kFirstSampleLine = 14;
 
+// Line starts reserved before the header is read: enough for a small file.
+constexpr size_t kIndexedAtFirst = 4096;
+
 enum HeaderLine : size_t {
     kSchoolLine = 1,
     kBallParameterLine = 9,
@@ -41,11 +44,6 @@ enum HeaderLine : size_t {
 std::string_view LineAt(const DataLines& lines, size_t index)
 {
     return index < lines.size() ? lines[index] : std::string_view();
-}
-
-std::string_view FieldAt(const std::vector<std::string>& fields, size_t index)
-{
-    return index < fields.size() ? std::string_view(fields[index]) : std::string_view();
 }
 
 void ScrambleRange(char* bytes, size_t size)
@@ -170,20 +168,12 @@ std::filesystem::path DataFilePath(int slot)
     return PathFromUtf8(GetProgramDir()) / DataFileName(slot);
 }
 
-std::vector<std::string> SplitString(std::string_view text, char separator)
+std::string_view FieldOf(std::string_view text, char separator, std::size_t index)
 {
-    std::vector<std::string> fields;
-    fields.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            fields.emplace_back(text.substr(start));
-            return fields;
-        }
-        fields.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
+    FieldCursor fields(text, separator);
+    for (std::size_t k = 0; k < index; ++k)
+        fields.Next();
+    return fields.Next();
 }
 
 void ScrambleBytes(std::string& bytes)
@@ -238,14 +228,27 @@ void DataLines::IndexLines()
 {
     const char* const bytes = m_bytes.data();
     m_starts.clear();
-    // A sample line is about 30 bytes; guessing low costs one regrowth.
-    m_starts.reserve(m_size / 32 + 2);
+    m_starts.reserve(std::min<std::size_t>(m_size / 16 + 2, kIndexedAtFirst));
     m_starts.push_back(0);
+    // Lines past the samples the header declares are never read: a file of
+    // millions of empty lines costs no index of eight bytes per byte.
+    std::size_t wanted = kFirstSampleLine;
+    bool counted = false;
     for (const char* at = bytes;
          m_size != 0 && (at = static_cast<const char*>(
                              std::memchr(at, '\n', m_size - (at - bytes)))) != nullptr;) {
         ++at;
         m_starts.push_back(static_cast<std::size_t>(at - bytes));
+        if (!counted && size() > kSampleCountLine) {
+            counted = true;
+            wanted +=
+                static_cast<std::size_t>(std::max<std::int32_t>(DeclaredSampleCount(*this), 0));
+            // A sample line holds 20 bytes or more: one allocation for a
+            // sound file, whatever count a damaged header declares.
+            m_starts.reserve(std::min(wanted + 1, m_size / 16 + kIndexedAtFirst));
+        }
+        if (counted && size() >= wanted)
+            return;
     }
     // The last line ends at the end of the text, as if an LF followed it;
     // a text ending in LF already ends its last line there.
@@ -262,6 +265,8 @@ LoadStatus LoadDataFile(const std::filesystem::path& path, DataLines& lines)
 {
     lines = DataLines();
     WholeFile file = ReadWholeFile(path);
+    if (file.status == FileReadStatus::OutOfMemory)
+        return LoadStatus::OutOfMemory;
     if (!file.ok())
         return LoadStatus::Missing;
     lines = DataLines::FromStored(std::move(file));
@@ -335,17 +340,17 @@ void ParseDataFile(const DataLines& lines, ExperimentRecord& record, SeriesRange
         record.*item.text = GbkText(std::string(HeaderValue(LineAt(lines, line++))));
 
     const bool momentum = IsMomentum(record);
-    const auto ball = SplitString(HeaderValue(LineAt(lines, kBallParameterLine)), '/');
-    record.ballDiameter1 = ParseInteger(FieldAt(ball, 0));
-    record.ballMass1 = ParseInteger(FieldAt(ball, 1));
+    const std::string_view ball = HeaderValue(LineAt(lines, kBallParameterLine));
+    record.ballDiameter1 = ParseInteger(FieldOf(ball, '/', 0));
+    record.ballMass1 = ParseInteger(FieldOf(ball, '/', 1));
     if (momentum) {
-        record.ballDiameter2 = ParseInteger(FieldAt(ball, 2));
-        record.ballMass2 = ParseInteger(FieldAt(ball, 3));
+        record.ballDiameter2 = ParseInteger(FieldOf(ball, '/', 2));
+        record.ballMass2 = ParseInteger(FieldOf(ball, '/', 3));
     }
 
-    const auto apparatus = SplitString(HeaderValue(LineAt(lines, kApparatusLine)), '/');
-    record.pendulumLength = ParseInteger(FieldAt(apparatus, 0));
-    record.railAngle = ParseDecimal(FieldAt(apparatus, 1)) / 1000000.0;
+    const std::string_view apparatus = HeaderValue(LineAt(lines, kApparatusLine));
+    record.pendulumLength = ParseInteger(FieldOf(apparatus, '/', 0));
+    record.railAngle = ParseDecimal(FieldOf(apparatus, '/', 1)) / 1000000.0;
 
     const std::int32_t declared = DeclaredSampleCount(lines);
     size_t present = lines.size() > kFirstSampleLine ? lines.size() - kFirstSampleLine : 0;

@@ -28,9 +28,10 @@ std::string GetProgramDir();
 /// Full path of a slot's data file in the program directory.
 std::filesystem::path DataFilePath(int slot);
 
-/// The fields of `text` between occurrences of the one-byte `separator`;
-/// always at least one field (an empty text gives one empty field).
-std::vector<std::string> SplitString(std::string_view text, char separator);
+/// Field `index` of `text` cut at every one-byte `separator` (field 0 is the
+/// text before the first); empty past the last field. Allocates nothing, so
+/// a line of a million separators costs no more than its own bytes.
+std::string_view FieldOf(std::string_view text, char separator, std::size_t index);
 
 /// XORs every byte with kScrambleKey, in place.
 void ScrambleBytes(std::string& bytes);
@@ -52,6 +53,7 @@ enum class LoadStatus {
     Missing,     ///< The file does not exist or cannot be read.
     NotAccepted, ///< Read, but line 0's key is not "数据文件": a damaged file.
     NoSamples,   ///< Accepted, but it holds no sample to analyse.
+    OutOfMemory, ///< The system gave no memory to hold it.
 };
 
 /// The plain text of a data file and the lines it holds, kept as one buffer:
@@ -100,7 +102,8 @@ private:
 /// Reads a stored data file (ReadWholeFile(): a regular file of at most
 /// 1 GiB), unscrambles it in memory and replaces `lines` with its lines (see
 /// DataLines). Never writes the file. When the file cannot be read `lines`
-/// is left empty and the status is Missing.
+/// is left empty and the status is Missing (OutOfMemory when there was no
+/// memory to hold it).
 LoadStatus LoadDataFile(const std::filesystem::path& path, DataLines& lines);
 
 /// The plain bytes of a data file split into lines, as LoadDataFile() does.

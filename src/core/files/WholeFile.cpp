@@ -152,7 +152,7 @@ WholeFile ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit)
         whole.status = FileReadStatus::Read;
         return whole;
     } catch (const std::bad_alloc&) {
-        return Refused(FileReadStatus::Unreadable);
+        return Refused(FileReadStatus::OutOfMemory);
     }
 }
 
@@ -169,6 +169,8 @@ std::string FileReadText(FileReadStatus status, const std::filesystem::path& pat
         return "无法读取文件: " + name;
     case FileReadStatus::NotAFile:
         return "不是文件: " + name;
+    case FileReadStatus::OutOfMemory:
+        return "内存不足,无法读取文件: " + name;
     case FileReadStatus::TooLarge: {
         char megabytes[32];
         std::snprintf(megabytes, sizeof megabytes, "%llu",

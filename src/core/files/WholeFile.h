@@ -17,10 +17,11 @@ inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{1} << 30;
 
 enum class FileReadStatus {
     Read,
-    Missing,    ///< nothing is at the path (or a folder on the way is missing)
-    Unreadable, ///< it exists but may not be read, or reading failed
-    NotAFile,   ///< a folder, a device, a pipe: anything but a regular file
-    TooLarge,   ///< a regular file larger than the limit
+    Missing,     ///< nothing is at the path (or a folder on the way is missing)
+    Unreadable,  ///< it exists but may not be read, or reading failed
+    NotAFile,    ///< a folder, a device, a pipe: anything but a regular file
+    TooLarge,    ///< a regular file larger than the limit
+    OutOfMemory, ///< the system gave no memory to hold it
 };
 
 /// The bytes of a whole file, or why there are none.

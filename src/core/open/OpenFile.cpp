@@ -5,6 +5,7 @@
 #include "core/import/CsvLoad.h"
 #include "core/import/InputText.h"
 
+#include <new>
 #include <utility>
 #include <variant>
 
@@ -33,6 +34,8 @@ OpenResult FromLoad(LoadResult loaded, const std::filesystem::path& path, FileKi
         return Failed(OpenStatus::Damaged, path, kind);
     case LoadStatus::NoSamples:
         return Failed(OpenStatus::NoSamples, path, kind);
+    case LoadStatus::OutOfMemory:
+        return Failed(OpenStatus::OutOfMemory, path, kind);
     }
     OpenResult result = Failed(OpenStatus::Loaded, path, kind);
     result.experiment = std::move(loaded.experiment);
@@ -80,14 +83,14 @@ OpenStatus OpenStatusOf(FileReadStatus status)
         return OpenStatus::NotAFile;
     case FileReadStatus::TooLarge:
         return OpenStatus::TooLarge;
+    case FileReadStatus::OutOfMemory:
+        return OpenStatus::OutOfMemory;
     }
     return OpenStatus::Unreadable;
 }
 
-} // namespace
-
-OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
-                              const AskImportOptions& ask)
+OpenResult OpenAnyFile(const std::filesystem::path& path, const LoadedExperiment& previous,
+                       const AskImportOptions& ask)
 {
     WholeFile file = ReadWholeFile(path);
     if (!file.ok()) {
@@ -123,9 +126,32 @@ OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExp
                       path, FileKind::PlainTable, summary);
 }
 
+// An allocation that fails while a file is read refuses that file alone:
+// whatever it took is freed as the stack unwinds, and the caller goes on.
+template <typename Open>
+OpenResult WithinMemory(const std::filesystem::path& path, FileKind kind, Open&& open)
+{
+    try {
+        return std::forward<Open>(open)();
+    } catch (const std::bad_alloc&) {
+        return Failed(OpenStatus::OutOfMemory, path, kind);
+    }
+}
+
+} // namespace
+
+OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
+                              const AskImportOptions& ask)
+{
+    return WithinMemory(path, FileKind::PlainTable,
+                        [&] { return OpenAnyFile(path, previous, ask); });
+}
+
 OpenResult OpenDataFile(const std::filesystem::path& path, const LoadedExperiment& previous)
 {
-    return FromLoad(LoadExperiment(path, previous), path, FileKind::StoredDataFile);
+    return WithinMemory(path, FileKind::StoredDataFile, [&] {
+        return FromLoad(LoadExperiment(path, previous), path, FileKind::StoredDataFile);
+    });
 }
 
 std::string RowsLeftOutText(std::size_t rows)

@@ -22,15 +22,16 @@ enum class FileKind {
 
 enum class OpenStatus {
     Loaded,
-    Missing,    ///< nothing is at the path
-    Unreadable, ///< it exists but cannot be read
-    NotAFile,   ///< a folder, a device or a pipe
-    TooLarge,   ///< over the 1 GiB an input may have
-    Damaged,    ///< a stored data file whose first line is not that of a data file
-                ///< (it reads as text only once unscrambled)
-    Refused,    ///< a table the import refused (see `refusal`)
-    NoSamples,  ///< a data file that holds no sample
-    Cancelled,  ///< a plain table the caller did not answer for
+    Missing,     ///< nothing is at the path
+    Unreadable,  ///< it exists but cannot be read
+    NotAFile,    ///< a folder, a device or a pipe
+    TooLarge,    ///< over the 1 GiB an input may have
+    Damaged,     ///< a stored data file whose first line is not that of a data file
+                 ///< (it reads as text only once unscrambled)
+    Refused,     ///< a table the import refused (see `refusal`)
+    NoSamples,   ///< a data file that holds no sample
+    Cancelled,   ///< a plain table the caller did not answer for
+    OutOfMemory, ///< reading it needed more memory than the system gave
 };
 
 /// The sample rows of a plain table that the question about it shows.
@@ -88,15 +89,16 @@ struct OpenResult {
 /// the answer, of which the parameters its kind does not use are dropped
 /// (KeepUsedParameters()). A table that cannot be read as one is Refused,
 /// before the question when its start already is not one; the caller's
-/// cancel is Cancelled. Nothing is written.
+/// cancel is Cancelled. A file whose reading runs out of memory is
+/// OutOfMemory, with everything it took freed. Nothing is written.
 OpenResult OpenExperimentFile(const std::filesystem::path& path, const LoadedExperiment& previous,
                               const AskImportOptions& ask);
 
 /// Loads the data file at `path`, which the program chose itself (a slot's
 /// file), after `previous` as LoadExperiment() does, with no question: a
 /// file that is missing or cannot be read is Missing, one whose first line
-/// is not that of a data file Damaged, one without samples NoSamples.
-/// Nothing is written.
+/// is not that of a data file Damaged, one without samples NoSamples, one
+/// whose reading runs out of memory OutOfMemory. Nothing is written.
 OpenResult OpenDataFile(const std::filesystem::path& path, const LoadedExperiment& previous);
 
 /// The notice of table rows left out (UTF-8): "N 行所选列缺少数值(单元格为空

@@ -60,6 +60,8 @@ std::vector<OpenMessage> FailureMessages(const OpenResult& result, MessageForm f
         return {AboutTheFile(Warning, kWarningTitle, kDamagedDataFileText, none, result, form)};
     case OpenStatus::NoSamples:
         return {AboutTheFile(Warning, kWarningTitle, kNoSamplesText, none, result, form)};
+    case OpenStatus::OutOfMemory:
+        return {AboutTheFile(Warning, kWarningTitle, kOutOfMemoryText, none, result, form)};
     case OpenStatus::Refused:
         // A table the import refused is the user's own file, not a damaged one.
         return {AboutTheFile(Warning, kNoticeTitle, kTableRefusedText, RefusalText(result.refusal),

@@ -160,8 +160,7 @@ ResultOutput PrepareResultOutput(const ExperimentRecord& record, FitResults& res
 
 std::string BallTextPiece(const ExperimentRecord& record, std::size_t index)
 {
-    const std::vector<std::string> pieces = SplitString(record.ballText.bytes(), '#');
-    return index < pieces.size() ? ToUtf8(GbkText(pieces[index])) : std::string();
+    return ToUtf8(GbkText(std::string(FieldOf(record.ballText.bytes(), '#', index))));
 }
 
 std::string BallSummaryText(const ExperimentRecord& record)

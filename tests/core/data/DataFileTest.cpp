@@ -1,4 +1,5 @@
 #include "core/data/DataFile.h"
+#include "AllocationMeter.h"
 #include "ScratchDir.h"
 #include "core/data/ExperimentKind.h"
 #include "core/data/ExperimentLoad.h"
@@ -88,14 +89,23 @@ Loaded Parse(const std::vector<std::string>& lines)
     return loaded;
 }
 
-TEST(SplitString, FieldsBetweenSeparators)
+TEST(FieldOf, FieldsBetweenSeparators)
 {
-    using Fields = std::vector<std::string>;
-    EXPECT_EQ(SplitString("", ','), Fields{""});
-    EXPECT_EQ(SplitString("a", ','), Fields{"a"});
-    EXPECT_EQ(SplitString("a,b", ','), (Fields{"a", "b"}));
-    EXPECT_EQ(SplitString(",a,,", ','), (Fields{"", "a", "", ""}));
-    EXPECT_EQ(SplitString("2500/6400/3000/7000", '/'), (Fields{"2500", "6400", "3000", "7000"}));
+    const struct {
+        std::string_view text;
+        std::size_t index;
+        std::string_view field;
+    } cases[] = {
+        {"", 0, ""},      {"", 3, ""},
+        {"a", 0, "a"},    {"a", 1, ""},
+        {"a,b", 1, "b"},  {",a,,", 0, ""},
+        {",a,,", 1, "a"}, {",a,,", 3, ""},
+        {",a,,", 4, ""},  {"2500/6400/3000/7000", 3, "7000"},
+    };
+    for (const auto& c : cases) {
+        const char separator = c.text.find('/') != std::string_view::npos ? '/' : ',';
+        EXPECT_EQ(FieldOf(c.text, separator, c.index), c.field) << c.text << " #" << c.index;
+    }
 }
 
 TEST(HeaderLine, KeyAndValueAtFirstColon)
@@ -369,8 +379,11 @@ TEST_F(DataFileOnDisk, LoadKeepsEveryLineOfAFileOfMegabytes)
     // Big texts take another allocation path than small ones.
     constexpr int kLines = 200000;
     std::string plain;
-    for (int i = 0; i < kLines; ++i)
-        plain += std::to_string(i) + ",0.123456,7.654321\r\n";
+    for (int i = 0; i < kLines; ++i) {
+        plain +=
+            i == 11 ? "count:" + std::to_string(kLines) : std::to_string(i) + ",0.123456,7.654321";
+        plain += "\r\n";
+    }
     plain += "tail";
     ASSERT_GT(plain.size(), size_t{4} << 20);
     std::string stored = plain;
@@ -382,6 +395,46 @@ TEST_F(DataFileOnDisk, LoadKeepsEveryLineOfAFileOfMegabytes)
     for (const int i : {0, 1, kLines / 2, kLines - 1})
         EXPECT_EQ(lines[static_cast<size_t>(i)], std::to_string(i) + ",0.123456,7.654321");
     EXPECT_EQ(lines[kLines], "tail");
+}
+
+// What a damaged or hostile file costs beyond its own bytes stays small,
+// whatever its header holds.
+TEST(ParseMemory, HeaderLinesOfAMillionSeparatorsCostLittle)
+{
+    constexpr std::size_t kSeparators = 1'000'000;
+    std::vector<std::string> file =
+        OneBallLines("单摆运动实验", "2", {"1,0.000000,0.100000", "2,0.100000,0.110000"});
+    file[8] += std::string(kSeparators, '#');
+    file[9] += std::string(kSeparators, '/');
+    file[10] += std::string(kSeparators, '/');
+    const DataLines lines = Joined(file);
+
+    Loaded loaded;
+    const std::size_t peak = test::PeakGrowthOf(
+        [&] { ParseDataFile(lines, loaded.record, loaded.velocity, loaded.acceleration); });
+    // The record keeps its own copy of each header text; nothing else of
+    // that size is needed.
+    EXPECT_LT(peak, 2 * kSeparators + (1u << 20));
+    EXPECT_EQ(loaded.record.ballMass1, 6400);
+    EXPECT_EQ(loaded.record.pendulumLength, 100000);
+    EXPECT_DOUBLE_EQ(loaded.record.railAngle, 0.523599);
+    EXPECT_EQ(loaded.record.sampleCount, 2);
+}
+
+TEST(ParseMemory, LinesPastTheDeclaredSamplesAreNotIndexed)
+{
+    constexpr std::size_t kEmptyLines = 1'000'000;
+    std::string plain;
+    for (const std::string& line :
+         OneBallLines("单摆运动实验", "2", {"1,0.000000,0.100000", "2,0.100000,0.110000"}))
+        plain += line + "\n";
+    plain += std::string(kEmptyLines, '\n');
+
+    std::size_t lineCount = 0;
+    const std::size_t peak = test::PeakGrowthOf([&] { lineCount = SplitLines(plain).size(); });
+    EXPECT_EQ(lineCount, 16u);
+    // The copy of the text, and no index of eight bytes for each empty line.
+    EXPECT_LT(peak, plain.size() + (1u << 16));
 }
 
 TEST_F(DataFileOnDisk, PlainOrEmptyFilesFailTheAcceptanceTest)

@@ -1,4 +1,5 @@
 #include "core/open/OpenFile.h"
+#include "AllocationMeter.h"
 #include "ScratchDir.h"
 #include "TestRecords.h"
 #include "core/analysis/FitTexts.h"
@@ -279,6 +280,52 @@ TEST_F(OpenExperimentFile_, ASlotFileLoadsAsADataFile)
         EXPECT_EQ(result.kind, FileKind::StoredDataFile);
         EXPECT_EQ(result.experiment.record.sampleCount, c.status == OpenStatus::Loaded ? 12 : 0);
     }
+}
+
+// Memory that runs out while a file is read refuses that file alone, with
+// what it took freed: the next file opens as if nothing had happened.
+TEST_F(OpenExperimentFile_, RunningOutOfMemoryRefusesThatFileAlone)
+{
+    const AskImportOptions answer = [](const PlainTableFile&) { return NewtonAnswer(); };
+    const struct {
+        const char* name;
+        fs::path path;
+    } cases[] = {
+        {"stored data file", Write("stored.txt", Stored())},
+        {"raw-data export", Write("export.txt", RawExport(200))},
+        {"plain table", Write("table.csv", kTable)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Opened first in full, so that what stays allocated for good (the
+        // C library's locale, a constant made once) is there before.
+        ASSERT_EQ(OpenExperimentFile(c.path, {}, answer).status, OpenStatus::Loaded);
+        const std::size_t held = test::HeldBytes();
+        // Memory runs out at each step in turn, until there is enough.
+        int refusals = 0;
+        for (std::size_t budget = 16;; budget += budget / 2) {
+            OpenStatus status = OpenStatus::Loaded;
+            test::WithinBudget(budget, [&] {
+                const OpenResult starved = OpenExperimentFile(c.path, {}, answer);
+                status = starved.status;
+                if (status != OpenStatus::Loaded) {
+                    EXPECT_EQ(CommandLineText(starved),
+                              "内存不足,无法打开此文件(文件过大或内容异常)");
+                }
+            });
+            if (status == OpenStatus::Loaded)
+                break;
+            ++refusals;
+            EXPECT_EQ(status, OpenStatus::OutOfMemory) << budget;
+            ASSERT_LE(test::HeldBytes(), held) << budget;
+        }
+        EXPECT_GT(refusals, 5);
+        EXPECT_EQ(OpenExperimentFile(c.path, {}, answer).status, OpenStatus::Loaded);
+    }
+    const fs::path slotFile = cases[0].path;
+    OpenStatus slot = OpenStatus::Loaded;
+    test::WithinBudget(64, [&] { slot = OpenDataFile(slotFile, {}).status; });
+    EXPECT_EQ(slot, OpenStatus::OutOfMemory);
 }
 
 } // namespace

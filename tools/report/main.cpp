@@ -6,13 +6,15 @@
 // the result output dialog does and adds the printed page to OUT.pdf; with
 // --summary also writes the results table. With --range every file's fit
 // takes only its samples from T1 to T2 seconds, as a range chosen in the main
-// window does. OUT.pdf and the summary are replaced together, only when both
-// are complete. Needs no display. Progress and skipped files go to standard
-// error. Exit code 0 when every file made a page, 2 when some were skipped or
-// held fewer samples than they declare, 1 when no page could be made (or the
-// output could not be written, or would be the same file as an input or as
-// the other output, or its name holds a control character: then nothing is
-// read or written).
+// window does. OUT.pdf and the summary are both written whole to temporary
+// files first, then OUT.pdf and then the summary are renamed into place; a
+// run stopped between those two renames leaves a new OUT.pdf beside the
+// earlier summary (see SaveFilesWhole()). Needs no display. Progress and skipped files go to
+// standard error. Exit code 0 when every file made a page, 2 when some were skipped or held fewer
+// samples than they declare, 1 when no page could be made (or the output could not be written, or
+// would be the same file as an input or as the other output, or its name holds a control character:
+// then nothing is read or written).
+#include "core/data/LoadMessages.h"
 #include "core/files/FilePath.h"
 #include "core/files/OutputClash.h"
 #include "core/files/SafeFileWriter.h"
@@ -35,9 +37,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -204,12 +208,23 @@ int main(int argc, char** argv)
             ++incomplete;
         const ExperimentRecord& record = loaded.experiment.record;
 
-        FitResults results;
-        const ReportContent content = PrepareReportContent(record, results, arguments->range);
+        // Memory that runs out while a file's results are worked out skips
+        // that file alone; its page is drawn only once they are complete.
+        std::optional<ReportContent> content;
+        std::vector<GbkText> row;
+        try {
+            FitResults results;
+            content = PrepareReportContent(record, results, arguments->range);
+            row = SummaryRow(name.toStdString(), record, *content);
+        } catch (const std::bad_alloc&) {
+            Complain(file, kOutOfMemoryText);
+            ++skipped;
+            continue;
+        }
         writer.AddPage([&](const Rect& page, Surface& surface) {
-            RenderPrintedReport(page, surface, record, content);
+            RenderPrintedReport(page, surface, record, *content);
         });
-        rows.push_back(SummaryRow(name.toStdString(), record, content));
+        rows.push_back(std::move(row));
     }
 
     if (writer.pageCount() == 0) {
@@ -229,11 +244,16 @@ int main(int argc, char** argv)
     if (!arguments->summary.isEmpty())
         outputs.push_back({ToFileSystemPath(arguments->summary),
                            [&](const ByteSink& sink) { return sink(summary); }});
-    SaveFailure failure = SaveFailure::CannotOpen;
-    if (const std::optional<size_t> failed = SaveFilesWhole(outputs, &failure)) {
-        const QString& path = *failed == 0 ? arguments->pdf : arguments->summary;
+    const SavedFiles saved = SaveFilesWhole(outputs);
+    if (saved.failed) {
+        const QString& path = *saved.failed == 0 ? arguments->pdf : arguments->summary;
         std::fprintf(stderr, "写文件%s失败！%s\n", path.toUtf8().constData(),
-                     SaveFailureText(failure).c_str());
+                     SaveFailureText(saved.failure).c_str());
+        // The report was already put in place when the summary's rename failed.
+        if (saved.replaced > 0)
+            std::fprintf(stderr, "%s 已是新的报告,%s 仍是原来的内容\n",
+                         arguments->pdf.toUtf8().constData(),
+                         arguments->summary.toUtf8().constData());
         return kNoneMade;
     }
     return skipped > 0 || incomplete > 0 ? kSomeSkipped : kAllMade;

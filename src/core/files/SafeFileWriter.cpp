@@ -67,18 +67,53 @@ bool WriteAndClose(std::FILE* file, const ByteSource& source)
     return ok && closed;
 }
 
-// Whether `name` is that of a temporary file of the target named `target`.
-bool IsTemporaryOf(const std::string& name, const std::string& target)
+using NativeName = fs::path::string_type;
+
+// The longest name a folder entry may have: 255 bytes on Linux, 255 UTF-16
+// units on Windows.
+constexpr std::size_t kLongestName = 255;
+
+NativeName Native(std::string_view ascii)
+{
+    return NativeName(ascii.begin(), ascii.end());
+}
+
+// What a temporary file's name starts with: the target's name, or as much of
+// it as leaves room for the rest within kLongestName, cut between two
+// characters. Two long names alike in their first 235 units share it.
+NativeName TemporaryStem(const fs::path& target)
+{
+    NativeName name = target.filename().native();
+    const std::size_t room =
+        kLongestName - (kTemporaryMarker.size() + kTemporaryDigits + kTemporaryEnd.size());
+    if (name.size() <= room)
+        return name;
+    std::size_t cut = room;
+#ifdef _WIN32
+    // Never half of a surrogate pair.
+    if (name[cut - 1] >= 0xD800 && name[cut - 1] <= 0xDBFF)
+        --cut;
+#else
+    // Never inside a UTF-8 sequence.
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+#endif
+    name.resize(cut);
+    return name;
+}
+
+// Whether `name` is that of a temporary file of a target whose stem is `stem`.
+bool IsTemporaryOf(const NativeName& name, const NativeName& stem)
 {
     const std::size_t length =
-        target.size() + kTemporaryMarker.size() + kTemporaryDigits + kTemporaryEnd.size();
-    if (name.size() != length || !name.starts_with(target) || !name.ends_with(kTemporaryEnd))
+        stem.size() + kTemporaryMarker.size() + kTemporaryDigits + kTemporaryEnd.size();
+    if (name.size() != length || !name.starts_with(stem) || !name.ends_with(Native(kTemporaryEnd)))
         return false;
-    const std::string_view rest = std::string_view(name).substr(target.size());
-    if (!rest.starts_with(kTemporaryMarker))
+    const NativeName rest = name.substr(stem.size());
+    if (!rest.starts_with(Native(kTemporaryMarker)))
         return false;
-    const std::string_view digits = rest.substr(kTemporaryMarker.size(), kTemporaryDigits);
-    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    const NativeName digits = rest.substr(kTemporaryMarker.size(), kTemporaryDigits);
+    return digits.find_first_not_of(Native("0123456789abcdef")) == NativeName::npos;
 }
 
 // A running writer holds a lock on its temporary file until the file has
@@ -131,7 +166,7 @@ void RemoveIfNotHeld(const fs::path& path)
 // temporary files older than kLeftoverAge that no running writer holds.
 void RemoveLeftoverTemporaries(const fs::path& target)
 {
-    const std::string name = target.filename().string();
+    const NativeName stem = TemporaryStem(target);
     fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
@@ -139,7 +174,7 @@ void RemoveLeftoverTemporaries(const fs::path& target)
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!IsTemporaryOf(entry->path().filename().string(), name))
+        if (!IsTemporaryOf(entry->path().filename().native(), stem))
             continue;
         std::error_code ignored;
         if (!entry->is_regular_file(ignored))
@@ -160,8 +195,8 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary)
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%06x", digits(generator));
-        temporary = target;
-        temporary += std::string(kTemporaryMarker) + suffix + std::string(kTemporaryEnd);
+        temporary = target.parent_path() / (TemporaryStem(target) + Native(kTemporaryMarker) +
+                                            Native(suffix) + Native(kTemporaryEnd));
         if (std::FILE* file = Open(temporary, "wbx"))
             return file;
         if (errno != EEXIST)
@@ -183,6 +218,44 @@ bool WriteInPlace(const fs::path& destination, const ByteSource& source)
     return file != nullptr && WriteAndClose(file, source);
 }
 
+// The file a write to the symbolic link `target` lands in, as the system
+// follows the link: by its own rules, which on Linux refuse a link that
+// another user planted in a shared folder such as /tmp, never by reading the
+// link here. A link to nothing gets the empty file it names, as a write
+// through it would (`created` then). Nothing when the system refuses.
+std::optional<fs::path> FollowedBySystem(const fs::path& target, bool& created)
+{
+    created = false;
+#ifdef __linux__
+    int fd = open(target.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0)
+        return std::nullopt;
+    // The kernel names the file it opened; without /proc mounted the link
+    // is read here, now that the system has allowed following it.
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    std::error_code error;
+    fs::path followed = fs::read_symlink(link, error);
+    if (error)
+        followed = fs::weakly_canonical(target, error);
+    close(fd);
+    if (error)
+        return std::nullopt;
+    return followed;
+#else
+    // Windows has no folders shared this way, and a link there needs rights
+    // an ordinary user lacks: the link is read here.
+    std::error_code error;
+    fs::path followed = fs::weakly_canonical(target, error);
+    if (error)
+        return std::nullopt;
+    return followed;
+#endif
+}
+
 // One file being replaced: written first to its temporary file, renamed into
 // place only when asked to; a temporary not renamed is removed when it goes.
 class Replacement {
@@ -192,10 +265,12 @@ public:
     Replacement& operator=(const Replacement&) = delete;
     ~Replacement()
     {
-        if (!m_temporary.empty()) {
-            std::error_code ignored;
+        std::error_code ignored;
+        if (!m_temporary.empty())
             fs::remove(m_temporary, ignored);
-        }
+        // The empty file a link to nothing was given, when nothing came of it.
+        if (m_created && !m_committed)
+            fs::remove(m_destination, ignored);
     }
 
     // Writes the new content where it waits for Commit(): beside the target,
@@ -209,9 +284,10 @@ public:
         std::error_code error;
         m_destination = target;
         if (fs::is_symlink(target, error)) {
-            m_destination = fs::weakly_canonical(target, error);
-            if (error)
+            std::optional<fs::path> followed = FollowedBySystem(target, m_created);
+            if (!followed)
                 return false;
+            m_destination = std::move(*followed);
         }
 
         const fs::file_status status = fs::status(m_destination, error);
@@ -262,8 +338,10 @@ public:
     bool Commit(const ByteSource& source)
     {
         if (m_inPlace) {
-            if (WriteInPlace(m_destination, source))
+            if (WriteInPlace(m_destination, source)) {
+                m_committed = true;
                 return true;
+            }
             m_failure = SaveFailure::WriteFailed;
             return false;
         }
@@ -271,6 +349,7 @@ public:
         fs::rename(m_temporary, m_destination, error);
         if (!error) {
             m_temporary.clear();
+            m_committed = true;
             return true;
         }
         // In a folder with the sticky bit only a file's owner may replace it,
@@ -287,6 +366,8 @@ private:
     std::optional<TemporaryHold> m_hold;
     bool m_exists = false;
     bool m_inPlace = false;
+    bool m_created = false;
+    bool m_committed = false;
     SaveFailure m_failure = SaveFailure::CannotOpen;
 };
 
@@ -307,22 +388,27 @@ bool SaveFileWhole(const fs::path& target, const ByteSource& source, SaveFailure
     return false;
 }
 
-std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files,
-                                          SaveFailure* failure)
+SavedFiles SaveFilesWhole(const std::vector<FileToSave>& files,
+                          const std::function<void(std::size_t replaced)>& afterReplacing)
 {
     std::vector<Replacement> replacements(files.size());
+    SavedFiles saved;
     const auto failed = [&](std::size_t k) {
-        if (failure != nullptr)
-            *failure = replacements[k].failure();
-        return k;
+        saved.failed = k;
+        saved.failure = replacements[k].failure();
+        return saved;
     };
     for (std::size_t k = 0; k < files.size(); ++k)
         if (!replacements[k].Prepare(files[k].target, files[k].source))
             return failed(k);
-    for (std::size_t k = 0; k < files.size(); ++k)
+    for (std::size_t k = 0; k < files.size(); ++k) {
         if (!replacements[k].Commit(files[k].source))
             return failed(k);
-    return std::nullopt;
+        saved.replaced = k + 1;
+        if (afterReplacing)
+            afterReplacing(k);
+    }
+    return saved;
 }
 
 std::string SaveFailureText(SaveFailure failure)

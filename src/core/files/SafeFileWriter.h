@@ -17,8 +17,10 @@ namespace quendral {
 /// directory, flushed to disk and closed, then renamed over the target; an
 /// existing file keeps its permissions (the temporary file has them before it
 /// holds any data). A symbolic link is followed, so the file it names is
-/// replaced and the link stays. A target that exists but is not a regular file
-/// (a device such as /dev/null) is written in place.
+/// replaced and the link stays; the system follows it (on Linux refusing a
+/// link planted by another user in a shared sticky folder such as /tmp, when
+/// fs.protected_symlinks is on), never this writer by reading the link. A target that exists but is
+/// not a regular file (a device such as /dev/null) is written in place.
 ///
 /// A regular file is never rewritten in place: where the directory refuses the
 /// temporary file or the rename (no write permission on a directory, or a
@@ -33,7 +35,9 @@ namespace quendral {
 /// temporary file is left behind.
 ///
 /// The temporary file is named after the target: "NAME.quendral-XXXXXX.tmp"
-/// (six hexadecimal digits) in the target's folder, and the writer holds a
+/// (six hexadecimal digits) in the target's folder, NAME cut short where the
+/// whole would be longer than a name may be (255 bytes, or 255 UTF-16 units
+/// on Windows); the writer holds a
 /// lock on it until it is renamed. A writer that is killed leaves it behind;
 /// the next write to the same target removes any such file older than a
 /// minute that no running writer holds.
@@ -70,14 +74,28 @@ struct FileToSave {
     ByteSource source;
 };
 
+/// What SaveFilesWhole() did.
+struct SavedFiles {
+    /// The index of the first file that could not be saved; none when all were.
+    std::optional<std::size_t> failed;
+    /// Why that file could not be saved.
+    SaveFailure failure = SaveFailure::CannotOpen;
+    /// How many files, from the first, are in place with their new content:
+    /// none when a file failed while being written, the ones before it when
+    /// its rename failed, all when none failed.
+    std::size_t replaced = 0;
+};
+
 /// Saves several files as SaveFileWhole() does, so that no target is replaced
 /// before every new content is complete: all are written to their temporary
-/// files first, and renamed into place only when all have been written. The
-/// index of the first file that could not be written (then no file was
-/// replaced if it failed while being written, only the ones before it if its
-/// rename failed); nothing when all were saved. On failure `failure`, when
-/// given, says why that file could not be saved.
-std::optional<std::size_t> SaveFilesWhole(const std::vector<FileToSave>& files,
-                                          SaveFailure* failure = nullptr);
+/// files first, and only then renamed into place one after the other, in
+/// order. A system cannot rename two files as one step: a run stopped between
+/// two renames (killed, or the machine lost) leaves the first files new and
+/// the others as they were, each whole, and the new content of the next one
+/// in its temporary file, which a later save of it removes (see above).
+/// `afterReplacing`, when given, is called with each file's index once it is
+/// in place.
+SavedFiles SaveFilesWhole(const std::vector<FileToSave>& files,
+                          const std::function<void(std::size_t replaced)>& afterReplacing = {});
 
 } // namespace quendral

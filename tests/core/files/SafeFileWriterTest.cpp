@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #ifdef __linux__
@@ -105,8 +106,38 @@ TEST_F(SaveFileWhole_, FollowsASymbolicLink)
     ASSERT_TRUE(SaveFileWhole(link, "new"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(file), "new");
-    EXPECT_EQ(Entries(), (Names{"link.csv", "real.csv"}));
+
+    // A link to nothing yet gets the file it names.
+    const fs::path dangling = m_dir / "dangling.csv";
+    fs::create_symlink(m_dir / "named.csv", dangling);
+    ASSERT_TRUE(SaveFileWhole(dangling, "made"));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(Read(m_dir / "named.csv"), "made");
+    EXPECT_EQ(Entries(), (Names{"dangling.csv", "link.csv", "named.csv", "real.csv"}));
 }
+
+#ifndef _WIN32 // a Windows path as a whole may hold only 260 units
+// A name as long as a name may be (255 bytes) is saved; its temporary file
+// takes a shortened name.
+TEST_F(SaveFileWhole_, NamesUpToTheLongestAreSaved)
+{
+    std::string chinese;
+    for (int i = 0; i < 85; ++i) // 85 three-byte characters: 255 bytes
+        chinese += "数";
+    const std::string names[] = {std::string(200, 'a') + ".pdf", std::string(232, 'b') + ".pdf",
+                                 std::string(251, 'c') + ".pdf", chinese,
+                                 chinese.substr(0, 234) + "xy.csv"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const fs::path path = m_dir / name;
+        ASSERT_TRUE(SaveFileWhole(path, "first"));
+        ASSERT_TRUE(SaveFileWhole(path, "second"));
+        EXPECT_EQ(Read(path), "second");
+        EXPECT_EQ(Entries(), Names{name});
+        fs::remove(path);
+    }
+}
+#endif
 
 TEST_F(SaveFileWhole_, PathsThatCannotBeWrittenFailAndChangeNothing)
 {
@@ -309,6 +340,100 @@ TEST_F(SaveFileWhole_, OtherFilesAreNeverTakenForLeftovers)
     expected.push_back("data.txt");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(), expected);
+}
+
+// Two files cannot be renamed as one step. A run killed between the two
+// renames leaves the first new and the second as it was, both whole, and the
+// second's new content in its temporary file for a later save to remove.
+TEST_F(SaveFileWhole_, RunKilledBetweenTheRenamesLeavesEachFileWhole)
+{
+    const fs::path pdf = Write("class.pdf", "earlier report");
+    const fs::path csv = Write("class.csv", "earlier table");
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const std::vector<FileToSave> files = {
+            {pdf, [](const ByteSink& sink) { return sink("new report"); }},
+            {csv, [](const ByteSink& sink) { return sink("new table"); }}};
+        SaveFilesWhole(files, [](std::size_t replaced) {
+            if (replaced == 0)
+                _exit(9); // killed here
+        });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
+
+    EXPECT_EQ(Read(pdf), "new report");
+    EXPECT_EQ(Read(csv), "earlier table");
+    const Names entries = Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    const std::string leftover = entries[1];
+    EXPECT_TRUE(leftover.starts_with("class.csv.quendral-")) << leftover;
+    EXPECT_EQ(Read(m_dir / leftover), "new table");
+
+    fs::last_write_time(m_dir / leftover,
+                        fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const SavedFiles again =
+        SaveFilesWhole({{pdf, [](const ByteSink& sink) { return sink("report 2"); }},
+                        {csv, [](const ByteSink& sink) { return sink("table 2"); }}});
+    EXPECT_FALSE(again.failed);
+    EXPECT_EQ(again.replaced, 2u);
+    EXPECT_EQ(Entries(), (Names{"class.csv", "class.pdf"}));
+}
+
+// When the second rename fails (a file of another owner in a shared sticky
+// folder), the result says that the first file is already the new one.
+TEST_F(SaveFileWhole_, SecondRenameRefusedSaysTheFirstIsReplaced)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a file of another owner";
+    const fs::path shared = m_dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    const fs::path csv = shared / "class.csv";
+    std::ofstream(csv, std::ios::binary) << "root's table";
+    fs::permissions(csv,
+                    fs::perms::all &
+                        ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec),
+                    fs::perm_options::replace);
+    const fs::path pdf = shared / "class.pdf";
+
+    EXPECT_TRUE(SavedAsOrdinaryUser([&] {
+        const SavedFiles saved =
+            SaveFilesWhole({{pdf, [](const ByteSink& sink) { return sink("new report"); }},
+                            {csv, [](const ByteSink& sink) { return sink("new table"); }}});
+        return saved.failed == std::optional<std::size_t>(1) &&
+               saved.failure == SaveFailure::FolderRefused && saved.replaced == 1;
+    }));
+    EXPECT_EQ(Read(pdf), "new report");
+    EXPECT_EQ(Read(csv), "root's table");
+}
+
+// A link another user planted in a shared sticky folder is not followed when
+// the system protects such links: the writer asks the system, which refuses,
+// and the file the link names stays as it was.
+TEST_F(SaveFileWhole_, LinkPlantedInASharedFolderIsNotFollowed)
+{
+    std::ifstream setting("/proc/sys/fs/protected_symlinks");
+    int protectedLinks = 0;
+    if (geteuid() != 0 || !(setting >> protectedLinks) || protectedLinks != 1)
+        GTEST_SKIP() << "needs root and fs.protected_symlinks = 1";
+    const fs::path victim = Write("precious.txt", "precious");
+    const fs::path shared = m_dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    const fs::path planted = shared / "report.pdf";
+    ASSERT_TRUE(SavedAsOrdinaryUser([&] {
+        std::error_code error;
+        fs::create_symlink(victim, planted, error);
+        return !error;
+    }));
+
+    EXPECT_FALSE(SaveFileWhole(planted, "report"));
+    EXPECT_EQ(Read(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(planted));
 }
 #endif
 

@@ -191,11 +191,19 @@ private:
             return ImportRefusal{
                 0, PrintfText("没有第 %s 列(表格共 %zu 列)", asked.c_str(), m_table.columns)};
         }
+        std::vector<std::size_t> named;
         for (std::size_t k = 0; k < m_table.header.size(); ++k)
             if (Trim(m_table.header[k]) == Trim(asked))
-                return k;
-        return ImportRefusal{m_table.headerLine,
-                             "表头中没有列“" + asked + "”。表格的列: " + ColumnList()};
+                named.push_back(k);
+        if (named.empty())
+            return ImportRefusal{m_table.headerLine,
+                                 "表头中没有列“" + asked + "”。表格的列: " + ColumnList()};
+        // Two columns of one name: neither is taken without a word.
+        if (named.size() > 1)
+            return ImportRefusal{m_table.headerLine,
+                                 PrintfText("表头中第 %zu 列和第 %zu 列都名为“%s”,请用列序号指定",
+                                            named[0] + 1, named[1] + 1, asked.c_str())};
+        return named.front();
     }
 
     ImportRefusal Undecided(const std::optional<std::size_t>& time,

@@ -163,6 +163,10 @@ std::string ReportCellText(double value)
 {
     if (!std::isfinite(value))
         return {};
+    // A value no recording holds (a damaged sample) would print hundreds of
+    // digits across the page: it is said instead.
+    if (std::fabs(value) >= kLargestCellValue)
+        return std::string(kTooLargeCellText);
     return value >= 0 ? PrintfText("%.5f", value) : PrintfText("%.4f", value);
 }
 

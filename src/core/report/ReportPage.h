@@ -42,9 +42,17 @@ inline constexpr int kTableRows = 41;
 /// row 40 always the last sample. All empty for n ≤ 0.
 std::array<int, kTableRows> TableSampleRows(int sampleCount);
 
+/// The smallest magnitude a table cell does not print: a million seconds,
+/// metres or metres per second is no recording's value, and its digits
+/// would run across the page.
+inline constexpr double kLargestCellValue = 1e6;
+/// What such a cell says instead (UTF-8).
+inline constexpr std::string_view kTooLargeCellText = "过大";
+
 /// A table number as the page prints it: "%.5f" from 0 up, "%.4f" below;
 /// empty for a value that is not finite (a fit not made, a sample that is
-/// no number), whose cell stays blank rather than read "nan".
+/// no number), whose cell stays blank rather than read "nan";
+/// kTooLargeCellText from kLargestCellValue up.
 std::string ReportCellText(double value);
 
 /// The header texts of the sample table for an experiment of `kind` (none

@@ -121,6 +121,10 @@ TEST(ColumnChoice, TakesWhatTheHeaderOrTheUserNames)
         {"t,x,angle", 3, Ask("", "angle"), 0, 0, 0, "第 3 列“angle”是角度"},
         {"t (cm),x", 2, Ask("1", "2"), 0, 0, 0, "不是时间单位"},
         {"t,x", 2, Ask("", "z"), 0, 0, 0, "表头中没有列“z”"},
+        // A name two columns share is no choice between them.
+        {"t,x,x", 3, Ask("", "x"), 0, 0, 0, "表头中第 2 列和第 3 列都名为“x”,请用列序号指定"},
+        {"t,x (m),x (m)", 3, Ask("t", " x (m) "), 0, 0, 0, "第 2 列和第 3 列都名为“ x (m) ”"},
+        {"t,x,x", 3, {}, 0, 0, 0, "表头不能确定时间列和位移列"},
         {"t,x", 2, Ask("", "3"), 0, 0, 0, "没有第 3 列"},
         {"t,x", 2, Ask("1", "1"), 0, 0, 0, "不能同时"},
         {"t", 1, {}, 0, 0, 0, "少于两列"},

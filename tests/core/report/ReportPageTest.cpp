@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,6 +54,11 @@ TEST(ReportCellText, FiveDecimalsFromZeroUpFourBelow)
     EXPECT_EQ(ReportCellText(12.5), "12.50000");
     for (const double value : {NAN, INFINITY, -INFINITY})
         EXPECT_EQ(ReportCellText(value), "") << value;
+    // A damaged sample's value is said, not printed as hundreds of digits.
+    EXPECT_EQ(ReportCellText(999999.0), "999999.00000");
+    EXPECT_EQ(ReportCellText(-999999.0), "-999999.0000");
+    for (const double value : {1e6, -1e6, 0x1p999, -DBL_MAX})
+        EXPECT_EQ(ReportCellText(value), "过大") << value;
 }
 
 TEST(PageMetrics, PrinterAndScreenProportions)

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <compare>
 #include <string>
 
 namespace quendral {
+
+/// A key of the profile with the section it belongs to.
+struct ProfileKey {
+    std::string section;
+    std::string key;
+
+    friend auto operator<=>(const ProfileKey&, const ProfileKey&) = default;
+};
 
 /// Integer settings stored by section and key, the way the program's profile
 /// keeps them. Implementations never report failures: a profile that cannot

@@ -51,6 +51,11 @@ void SaveViewScale(const ViewScale& scale, Profile& profile)
     profile.WriteInt(kViewSection, kFullScreenKey, scale.fullScreen ? 1 : 0);
 }
 
+std::vector<ProfileKey> ViewScaleKeys()
+{
+    return {{kViewSection, kPercentKey}, {kViewSection, kFullScreenKey}};
+}
+
 Rect ScaledRect(const Rect& rect, double factor)
 {
     return Rect{Edge(rect.left, factor), Edge(rect.top, factor), Edge(rect.right, factor),

@@ -31,8 +31,9 @@ inline constexpr const char* kViewSection = "quendral-view";
 int LargerScale(int percent);
 int SmallerScale(int percent);
 
-/// The scale from the profile ("scalePercent", "fullScreen"); a missing or
-/// out-of-range percent gives 100, any fullScreen but 1 gives false.
+/// The scale from the profile ("scalePercent", "fullScreen"); a missing
+/// percent, or one that is not a step from 100 to 250 (125, 150, ...), gives
+/// 100; any fullScreen but 1 gives false.
 ViewScale LoadViewScale(const Profile& profile);
 void SaveViewScale(const ViewScale& scale, Profile& profile);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <string>
 
 namespace quendral {
@@ -10,7 +9,12 @@ struct ProfileKey {
     std::string section;
     std::string key;
 
-    friend auto operator<=>(const ProfileKey&, const ProfileKey&) = default;
+    friend bool operator==(const ProfileKey&, const ProfileKey&) = default;
+    /// By section, then by key.
+    friend bool operator<(const ProfileKey& a, const ProfileKey& b)
+    {
+        return a.section != b.section ? a.section < b.section : a.key < b.key;
+    }
 };
 
 /// Integer settings stored by section and key, the way the program's profile

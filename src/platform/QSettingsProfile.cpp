@@ -1,6 +1,10 @@
 #include "QSettingsProfile.h"
 
+#include "core/app/ProfileKeys.h"
 #include "core/app/Settings.h"
+
+#include <utility>
+#include <vector>
 
 namespace quendral {
 namespace {
@@ -39,6 +43,19 @@ void QSettingsProfile::WriteInt(const std::string& section, const std::string& k
 
 void QSettingsProfile::Flush()
 {
+    // The file is written back with the known keys alone. Removing the other
+    // keys one by one could take known ones with them (removing a top-level
+    // key "quorvexia" removes the whole section of that name), so the known
+    // values are set aside, the file emptied and the values put back.
+    std::vector<std::pair<QString, QVariant>> kept;
+    for (const ProfileKey& known : KnownProfileKeys()) {
+        const QString path = KeyPath(known.section, known.key);
+        if (m_settings.contains(path))
+            kept.emplace_back(path, m_settings.value(path));
+    }
+    m_settings.clear();
+    for (const auto& [path, value] : kept)
+        m_settings.setValue(path, value);
     m_settings.sync();
 }
 

@@ -11,6 +11,7 @@ namespace quendral {
 /// configuration directory (Quendral/quendral.ini under it), or at a path of
 /// the caller's. Values are decimal integers, parsed as the C library parses
 /// them; a file that cannot be read answers every key with its default.
+/// Flush() leaves only KnownProfileKeys() in the file, with their values.
 class QSettingsProfile final : public Profile {
 public:
     QSettingsProfile();

@@ -22,6 +22,7 @@
 #include "core/open/OpenFile.h"
 #include "core/open/OpenMessage.h"
 #include "core/report/ClassSummary.h"
+#include "core/report/RangeArgument.h"
 #include "core/report/ReportContent.h"
 #include "platform/FilePaths.h"
 #include "platform/Fonts.h"
@@ -34,7 +35,6 @@
 
 #include <algorithm>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <new>
@@ -61,29 +61,6 @@ struct Arguments {
     QStringList files;
     ImportOptions options;
 };
-
-// "T1:T2" in seconds, both finite and T1 < T2; otherwise what is wrong with
-// the value.
-std::variant<FitRange, std::string> ParseRange(const QString& text)
-{
-    const std::string shown = "--range " + text.toStdString() + ": ";
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 2)
-        return shown + "应为 T1:T2,即两个以秒为单位的时刻,以冒号分开";
-    double times[2] = {};
-    for (int k = 0; k < 2; ++k) {
-        bool ok = false;
-        times[k] = parts[k].trimmed().toDouble(&ok);
-        if (!ok)
-            return shown + "\"" + parts[k].toStdString() + "\" 不是数";
-        if (!std::isfinite(times[k]))
-            return shown + "\"" + parts[k].toStdString() + "\" 不是有限的数";
-    }
-    if (!(times[0] < times[1]))
-        return shown + "起点 " + parts[0].trimmed().toStdString() + " 秒应早于终点 " +
-               parts[1].trimmed().toStdString() + " 秒";
-    return FitRange{times[0], times[1]};
-}
 
 void PrintUsage()
 {
@@ -120,7 +97,7 @@ std::optional<Arguments> ParseArguments(const QStringList& arguments)
         else if (argument == QLatin1String("--summary") && hasValue)
             parsed.summary = QString::fromStdString(rest[++i]);
         else if (argument == QLatin1String("--range") && hasValue) {
-            auto range = ParseRange(QString::fromStdString(rest[++i]));
+            auto range = ParseRange(rest[++i]);
             if (const auto* error = std::get_if<std::string>(&range)) {
                 std::fprintf(stderr, "%s\n", error->c_str());
                 return std::nullopt;

@@ -4,6 +4,19 @@
 
 namespace quendral {
 
+/// A key of the profile with the section it belongs to.
+struct ProfileKey {
+    std::string section;
+    std::string key;
+
+    friend bool operator==(const ProfileKey&, const ProfileKey&) = default;
+    /// By section, then by key.
+    friend bool operator<(const ProfileKey& a, const ProfileKey& b)
+    {
+        return a.section != b.section ? a.section < b.section : a.key < b.key;
+    }
+};
+
 /// Integer settings stored by section and key, the way the program's profile
 /// keeps them. Implementations never report failures: a profile that cannot
 /// be read answers with the defaults, and a write that fails is lost.

@@ -60,6 +60,17 @@ int ProfileInteger(std::string_view text, int defaultValue)
     return ParseInteger(text);
 }
 
+std::vector<ProfileKey> SettingsKeys()
+{
+    std::vector<ProfileKey> keys;
+    for (int slot = 0; slot < ColorSlots::kCount; ++slot)
+        for (const char* component : {"Red", "Green", "Blue"})
+            keys.push_back({kProfileSection, SlotKey(slot, component)});
+    keys.push_back({kProfileSection, kDistanceRatioKey});
+    keys.push_back({kProfileSection, kVelocityRatioKey});
+    return keys;
+}
+
 Settings LoadSettings(const Profile& profile)
 {
     Settings settings;

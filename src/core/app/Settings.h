@@ -4,6 +4,7 @@
 #include "Profile.h"
 
 #include <string_view>
+#include <vector>
 
 namespace quendral {
 
@@ -48,6 +49,10 @@ int ProfileInteger(std::string_view text, int defaultValue);
 /// two ratios (stored × 1000, not validated) from `profile`; every missing
 /// key takes its default.
 Settings LoadSettings(const Profile& profile);
+
+/// The keys LoadSettings() reads and SaveSettings() writes, all in
+/// kProfileSection: the 39 colour components and the two ratios.
+std::vector<ProfileKey> SettingsKeys();
 
 /// Writes the 13 colours and the two ratios × 1000, truncated toward zero.
 /// A ratio read by LoadSettings() is written back as the integer it came from,

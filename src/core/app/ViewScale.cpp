@@ -38,8 +38,11 @@ int SmallerScale(int percent)
 ViewScale LoadViewScale(const Profile& profile)
 {
     ViewScale scale;
+    // Only a percent the keys can reach: a hand-edited 130 would show the
+    // window at a scale no key returns to and be written back as it is.
     const int percent = profile.ReadInt(kViewSection, kPercentKey, ViewScale::kSmallest);
-    if (percent >= ViewScale::kSmallest && percent <= ViewScale::kLargest)
+    if (percent >= ViewScale::kSmallest && percent <= ViewScale::kLargest &&
+        (percent - ViewScale::kSmallest) % ViewScale::kStep == 0)
         scale.percent = percent;
     scale.fullScreen = profile.ReadInt(kViewSection, kFullScreenKey, 0) == 1;
     return scale;
@@ -49,6 +52,11 @@ void SaveViewScale(const ViewScale& scale, Profile& profile)
 {
     profile.WriteInt(kViewSection, kPercentKey, scale.percent);
     profile.WriteInt(kViewSection, kFullScreenKey, scale.fullScreen ? 1 : 0);
+}
+
+std::vector<ProfileKey> ViewScaleKeys()
+{
+    return {{kViewSection, kPercentKey}, {kViewSection, kFullScreenKey}};
 }
 
 Rect ScaledRect(const Rect& rect, double factor)

@@ -3,6 +3,8 @@
 #include "Profile.h"
 #include "core/data/ValueTypes.h"
 
+#include <vector>
+
 namespace quendral {
 
 /// The projector scale of the main window, in percent: everything in it
@@ -29,10 +31,14 @@ inline constexpr const char* kViewSection = "quendral-view";
 int LargerScale(int percent);
 int SmallerScale(int percent);
 
-/// The scale from the profile ("scalePercent", "fullScreen"); a missing or
-/// out-of-range percent gives 100, any fullScreen but 1 gives false.
+/// The scale from the profile ("scalePercent", "fullScreen"); a missing
+/// percent, or one that is not a step from 100 to 250 (125, 150, ...), gives
+/// 100; any fullScreen but 1 gives false.
 ViewScale LoadViewScale(const Profile& profile);
 void SaveViewScale(const ViewScale& scale, Profile& profile);
+
+/// The keys LoadViewScale() reads and SaveViewScale() writes, in kViewSection.
+std::vector<ProfileKey> ViewScaleKeys();
 
 /// A rectangle in drawing units shown at `factor`: each edge multiplied and
 /// rounded to the nearest widget unit, so that neighbours stay edge to edge.

@@ -33,10 +33,15 @@ TEST(ViewScale, KeptInItsOwnSectionOfTheProfile)
     EXPECT_EQ(profile.values.at({kViewSection, "scalePercent"}), 175);
     EXPECT_EQ(LoadViewScale(profile), (ViewScale{175, true}));
 
-    // A value no step reaches is not taken.
-    profile.values[{kViewSection, "scalePercent"}] = 1000;
+    // A value no step reaches is not taken: beyond either end, or between
+    // two steps.
     profile.values[{kViewSection, "fullScreen"}] = 7;
-    EXPECT_EQ(LoadViewScale(profile), ViewScale{});
+    for (const int percent : {1000, 99, 275, 130, 249, -150}) {
+        profile.values[{kViewSection, "scalePercent"}] = percent;
+        EXPECT_EQ(LoadViewScale(profile), ViewScale{}) << percent;
+    }
+    profile.values[{kViewSection, "scalePercent"}] = 250;
+    EXPECT_EQ(LoadViewScale(profile).percent, 250);
 }
 
 TEST(ViewScale, ScaledRectanglesStayEdgeToEdgeAndPointsMapBack)

@@ -1,6 +1,7 @@
 #include "gui/app/MorvaneDlg.h"
 #include "MainWindowFixture.h"
 #include "SameNumber.h"
+#include "core/app/ProfileKeys.h"
 #include "core/app/Settings.h"
 #include "core/charts/RecordingSurface.h"
 #include "core/files/FilePath.h"
@@ -16,6 +17,7 @@
 #include "gui/data/ImportOptionsDlg.h"
 #include "gui/data/SelectDataDlg.h"
 #include "platform/Fonts.h"
+#include "platform/QSettingsProfile.h"
 #include "platform/QtConversions.h"
 
 #include <QComboBox>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -1003,6 +1006,52 @@ private slots:
         window.reset();
         QCOMPARE(m_profile.ReadInt(kProfileSection, "fDistanceBottomScale", 0), 500);
         QCOMPARE(m_profile.ReadInt(kProfileSection, "fVelocityRightScale", 0), 500);
+    }
+
+    void profileFileKeepsOnlyTheKnownKeys()
+    {
+        // A profile edited by hand and shared with another program: unknown
+        // keys in the known sections, other sections, a top-level key named
+        // like the settings section, and known keys without a usable value.
+        const QString path = m_fixture.FilePath(QStringLiteral("quendral.ini"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("quorvexia=7\ntheme=dark\n"
+                       "[quorvexia]\n0Red=abc\n4Green=12\nfDistanceBottomScale=700\n"
+                       "fVelocityRightScale=99999\nlastFolder=/tmp\n13Red=1\n"
+                       "[quendral-view]\nscalePercent=150\nfullScreen=yes\nzoom=3\n"
+                       "[OtherProgram]\n0Red=1\nwindow=1\n");
+        }
+        FillStartupSlots("单摆运动实验");
+        {
+            QSettingsProfile profile(path);
+            const MorvaneDlg::Environment memory = Environment();
+            auto window = ShowWindow({memory.services, profile, memory.programDir, memory.makerUrl,
+                                      memory.dataDirs, memory.startupFile, memory.askTableOptions});
+            QCOMPARE(window->viewScale().percent, 150);
+            QTest::keyClick(window->button(1009), Qt::Key_Equal, Qt::ControlModifier);
+        }
+
+        QSettings saved(path, QSettings::IniFormat);
+        QStringList expectedKeys;
+        for (const ProfileKey& known : KnownProfileKeys())
+            expectedKeys += QString::fromStdString(known.section + '/' + known.key);
+        QStringList keys = saved.allKeys();
+        keys.sort();
+        expectedKeys.sort();
+        QCOMPARE(keys, expectedKeys);
+        const std::pair<const char*, int> values[] = {
+            {"quorvexia/0Red", 255},  // unreadable: the default the window used
+            {"quorvexia/4Green", 12}, // read and kept
+            {"quorvexia/fDistanceBottomScale", 700},
+            {"quorvexia/fVelocityRightScale", 500}, // out of the window: the default
+            {"quorvexia/12Blue", 221},              // missing: the default
+            {"quendral-view/scalePercent", 175},
+            {"quendral-view/fullScreen", 0},
+        };
+        for (const auto& [key, value] : values)
+            QCOMPARE(saved.value(QLatin1String(key)).toString(), QString::number(value));
     }
 
     void exitButtonEndsTheRun_data()

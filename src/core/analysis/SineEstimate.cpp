@@ -4,23 +4,60 @@
 #include "core/data/SampleCount.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace quendral {
 namespace {
 
-/// A forward difference beyond this, m/s, marks a sample as a spike.
-constexpr double kSpikeSpeed = 3.0;
+/// A spike stands away from its neighbours this many times faster than the
+/// record's median speed…
+constexpr double kRelativeSpike = 10.0;
+/// …and at least this share of the record's span in one sample interval.
+constexpr double kLeastSpike = 0.01;
 /// The centre band reaches (max − min)/40 either side: ±5 % of the amplitude.
 constexpr double kBandDivisor = 40.0;
 
-void DifferenceQuotient(const double* y, const double* t, int n, std::vector<double>& v)
+// The median of the five samples around y[i].
+double WindowMedian(const double* y, int i)
 {
-    for (int i = 0; i + 1 < n; ++i)
-        v[i] = (y[i + 1] - y[i]) / (t[i + 1] - t[i]);
-    if (n > 1)
-        v[n - 1] = v[n - 2];
+    std::array<double, 5> window = {y[i - 2], y[i - 1], y[i], y[i + 1], y[i + 2]};
+    std::nth_element(window.begin(), window.begin() + 2, window.end());
+    return window[2];
+}
+
+// How fast y[i] stands away from the median of its window: the distance
+// over the sample interval around it. A spike stands away fast; a sample of
+// the motion, even one between two spikes, does not.
+double Deviation(const double* y, const double* t, int i)
+{
+    return std::fabs(y[i] - WindowMedian(y, i)) / ((t[i + 1] - t[i - 1]) / 2);
+}
+
+// The speed beyond which a sample is a spike, relative to the motion's own
+// size so that it does not depend on the unit the values are in (a table
+// in centimetres or degrees, the rig in metres): ten times the record's
+// median speed, where a swing at the rig's 10 ms comes near the 3 m/s the
+// rig's glitches exceed; at least a hundredth of the record's span per
+// sample interval, for a record that mostly stands still.
+double SpikeSpeed(const double* y, const double* t, int count)
+{
+    std::vector<double> speeds(static_cast<std::size_t>(count - 1));
+    std::vector<double> intervals(speeds.size());
+    for (int i = 0; i + 1 < count; ++i) {
+        intervals[static_cast<std::size_t>(i)] = t[i + 1] - t[i];
+        speeds[static_cast<std::size_t>(i)] = std::fabs((y[i + 1] - y[i]) / (t[i + 1] - t[i]));
+    }
+    const auto median = [](std::vector<double>& values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    };
+    const auto [low, high] = std::minmax_element(y, y + count);
+    return std::max(kRelativeSpike * median(speeds),
+                    kLeastSpike * (*high - *low) / median(intervals));
 }
 
 bool AllFinite(const SineFit& s)
@@ -41,23 +78,21 @@ int CrossingCount(const CrossingList& crossings)
 
 void DespikeSamples(double* y, const double* times, int count, int passes)
 {
-    if (count < 2)
+    if (count < 5)
         return;
-    std::vector<double> v(count);
-    DifferenceQuotient(y, times, count, v);
+    const double threshold = SpikeSpeed(y, times, count);
+    std::vector<std::pair<int, double>> replacements;
     for (int pass = 0; pass < passes; ++pass) {
-        bool replaced = false;
-        for (int i = 2; i <= count - 3; ++i) {
-            if (v[i] > kSpikeSpeed || v[i] < -kSpikeSpeed) {
-                y[i] = (y[i - 2] + y[i - 1] + y[i + 1] + y[i + 2]) / 4;
-                replaced = true;
-            }
-        }
-        // A pass that replaced nothing leaves the speeds as they were, so every
-        // later pass would replace nothing either.
-        if (!replaced)
+        // Every sample is judged by the values of the previous pass, so that
+        // a replacement never decides about its neighbour.
+        replacements.clear();
+        for (int i = 2; i <= count - 3; ++i)
+            if (Deviation(y, times, i) > threshold)
+                replacements.emplace_back(i, WindowMedian(y, i));
+        if (replacements.empty())
             break;
-        DifferenceQuotient(y, times, count, v);
+        for (const auto& [i, value] : replacements)
+            y[i] = value;
     }
 }
 
@@ -78,11 +113,21 @@ CentreCrossings DownwardCrossings(const double* y, const double* times, int coun
         int above, below;
     };
     std::vector<Passage> passages;
+    // Above the band +1, below it −1, inside 0. A side held by one sample
+    // between two that are not on it (a glitch, or what despiking left of
+    // one) is no visit there: it neither makes a passage nor breaks one.
+    const auto side = [&](int i) { return y[i] >= hi ? 1 : y[i] <= lo ? -1 : 0; };
+    const auto visits = [&](int i) {
+        const int here = side(i);
+        const bool alone = i > 0 && i + 1 < count && side(i - 1) != here && side(i + 1) != here;
+        return alone ? 0 : here;
+    };
     int lastAbove = -1; // −1 while the record has not been above since it was below
     for (int i = 0; i < count && passages.size() < kMaxCrossings; ++i) {
-        if (y[i] >= hi) {
+        const int visit = visits(i);
+        if (visit > 0) {
             lastAbove = i;
-        } else if (y[i] <= lo) {
+        } else if (visit < 0) {
             if (lastAbove >= 0)
                 passages.push_back({lastAbove, i});
             lastAbove = -1;

@@ -21,11 +21,16 @@ int CrossingCount(const CrossingList& crossings);
 /// Passes of DespikeSamples() that FitSine() makes.
 inline constexpr int kDespikePasses = 10;
 
-/// Removes spikes from `y` in place: `passes` passes, each replacing y[i]
-/// (i = 2 … count−3, ascending) by the mean of its two neighbours on either
-/// side, as they stand at that moment, wherever the forward difference
-/// quotient of the previous pass exceeds 3 m/s in size. Samples 0, 1,
-/// count−2 and count−1 are never replaced.
+/// Removes spikes from `y` in place: up to `passes` passes, each replacing
+/// every y[i] (i = 2 … count−3) that stands away from the median of its
+/// five-sample window (i−2 … i+2) faster than the spike speed (the distance
+/// over the sample interval around it) by that median, all judged by the
+/// values before the pass. One wrong reading, or two close together, is
+/// replaced without touching the samples around it. The spike speed scales
+/// with the record, so that its unit changes nothing: ten times its median
+/// speed (about the 3 m/s the rig's glitches exceed, for a swing sampled
+/// every 10 ms), at least a hundredth of its span per sample interval.
+/// Samples 0, 1, count−2 and count−1 are never replaced.
 void DespikeSamples(double* y, const double* times, int count, int passes = kDespikePasses);
 
 /// The downward passages of a record through its centre level, found with
@@ -34,7 +39,9 @@ void DespikeSamples(double* y, const double* times, int count, int passes = kDes
 /// the band's top to the first sample at or below its bottom, however many
 /// samples (none, one or more) lie inside the band between them. Passages
 /// upwards, and visits that leave the band on the side they came from, are
-/// not counted; nor is a passage the record ends in.
+/// not counted; nor is a passage the record ends in. A sample alone on its
+/// side of the band, between two samples that are not (a glitch), is taken
+/// as inside the band: it neither makes a passage nor breaks one.
 ///
 /// A record sampled densely enough that every passage leaves at least two
 /// samples inside the band is read on its sample grid, as the rig's own

@@ -107,5 +107,33 @@ TEST(RealPendulumTracks, EveryCrossingFoundAndThePeriodWithinHalfAPercent)
     }
 }
 
+// A table from another tool may hold a track in any unit: its period must
+// not depend on it. Each track scaled from a thousandth up to a hundred
+// times (millimetres read as metres, degrees instead of radians) gives the
+// period it gives as it is.
+TEST(RealPendulumTracks, ThePeriodDoesNotDependOnTheUnit)
+{
+    const TrackFile files[] = {
+        {"tracker-pendulum-30fps.txt", 1, 1, 1.0, 1.0},
+        {"opencv-pendulum-angle-30fps.txt", 0, 1, 1.0, 1.0},
+        {"microbit-pendulum-accel.txt", 0, 2, 0.001, 0.001},
+    };
+    for (const TrackFile& file : files) {
+        const Track track = ReadTrack(file);
+        const int count = static_cast<int>(track.t.size());
+        const SineEstimate own = EstimateSine(track.y.data(), track.t.data(), count);
+        ASSERT_TRUE(own.measured()) << file.name;
+        for (const double factor : {0.001, 0.01, 0.1, 10.0, 180 / 3.141592653589793, 100.0}) {
+            std::vector<double> scaled = track.y;
+            for (double& y : scaled)
+                y *= factor;
+            const SineEstimate estimate = EstimateSine(scaled.data(), track.t.data(), count);
+            ASSERT_TRUE(estimate.measured()) << file.name << " ×" << factor;
+            EXPECT_NEAR(estimate.sine.frequency / own.sine.frequency, 1.0, 1e-9)
+                << file.name << " ×" << factor;
+        }
+    }
+}
+
 } // namespace
 } // namespace quendral

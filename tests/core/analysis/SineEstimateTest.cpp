@@ -192,7 +192,9 @@ TEST(FitSine, CoarseSamplingFindsEveryPassage)
         EXPECT_NEAR(s.t[estimate.crossings.samples[k]], estimate.crossings.times[k], 0.5 / 30);
 }
 
-TEST(DespikeSamples, FirstPassReplacesTheWildSampleAndTheOneBefore)
+// Only the wild samples are replaced, by the median of their windows: the
+// samples around them keep their values and no part of the spikes.
+TEST(DespikeSamples, ReplacesOnlyTheWildSamples)
 {
     std::vector<double> t, y;
     for (int i = 0; i < 20; ++i) {
@@ -200,10 +202,10 @@ TEST(DespikeSamples, FirstPassReplacesTheWildSampleAndTheOneBefore)
         y.push_back(i * 0.001); // 0.1 m/s, far below the threshold
     }
     y[10] = 5.0;
+    y[14] = -3.0; // two apart: the sample between them is no spike
     std::vector<double> expected = y;
-    // Sample 9 goes first; sample 10 then uses the new value of sample 9.
-    expected[9] = (y[7] + y[8] + y[10] + y[11]) / 4;
-    expected[10] = (y[8] + expected[9] + y[11] + y[12]) / 4;
+    expected[10] = 0.011;
+    expected[14] = 0.013;
 
     DespikeSamples(y.data(), t.data(), 20, 1);
     for (int i = 0; i < 20; ++i)
@@ -248,15 +250,28 @@ TEST(DownwardCrossings, PassageRules)
         {"two samples in the band: the first", {1, 1, 0.01, -0.01, -1}, {2}, {2}, false},
         {"midway sample, halved down", {1, 0.04, 0.0, -0.02, -0.04, -1}, {2}, {2}, false},
         {"several passages in order",
-         {1, 0.01, -0.01, -1, -0.01, 0.01, 1, 0.02, -0.02, -1},
-         {1, 7},
-         {1, 7},
+         {1, 0.01, -0.01, -1, -1, -0.01, 0.01, 1, 1, 0.02, -0.02, -1},
+         {1, 9},
+         {1, 9},
+         false},
+        // One sample alone beyond the band, between two that are not, is a
+        // glitch: it neither makes a passage nor breaks one.
+        {"a one-sample dip makes no passage", {1, 1, -1, 1, 1, 0.01, -0.01, -1}, {5}, {5}, false},
+        {"a one-sample jump makes no passage",
+         {1, 1, 0.01, -0.01, -1, -1, 1, -1, -1},
+         {2},
+         {2},
+         false},
+        {"a one-sample jump within a passage breaks nothing",
+         {1, 1, 0.01, 1, -0.01, 0.02, -1, -1},
+         {3},
+         {3},
          false},
         {"rising through the band is no fall", {-1, -0.01, 0.01, 1}, {}, {}, false},
         {"leaving the band where it came in is no fall", {1, 0.01, 0.02, 1}, {}, {}, false},
         {"a record starting in the band was never above", {0.0, 0.01, -0.01, -1}, {}, {}, false},
         {"a record ending in the band adds nothing",
-         {1, 1, 0.01, -0.01, -1, 0.02, 1, 0.01},
+         {1, 1, 0.01, -0.01, -1, -1, 0.02, 1, 1, 0.01},
          {2},
          {2},
          false},
@@ -265,7 +280,7 @@ TEST(DownwardCrossings, PassageRules)
         {"band edges count as outside", {1, 0.05, -0.05, -1}, {1.5}, {1}, true},
         {"a step over the whole band", {1, -1}, {0.5}, {0}, true},
         // One coarse passage makes the whole record interpolated.
-        {"dense and coarse passages", {1, 0.01, -0.01, -1, 1, -1}, {1.5, 4.5}, {1, 4}, true},
+        {"dense and coarse passages", {1, 0.01, -0.01, -1, -1, 1, 1, -1}, {1.5, 6.5}, {1, 6}, true},
     };
     for (const Case& c : cases) {
         std::vector<double> t;

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <vector>
 
 namespace quendral {
 namespace {
@@ -110,6 +112,34 @@ TEST(BundledPendulum, TwoRecordsHoldGlitchesForTheDespiking)
         EXPECT_LT(FastestStep(MustLoad(slot).record), 1.0) << "slot " << slot;
     for (int slot : {5, 7})
         EXPECT_GT(FastestStep(MustLoad(slot).record), 3.0) << "slot " << slot;
+}
+
+// Stray light can strike anywhere, also next to the centre, where a wrong
+// reading (or what despiking leaves of it) could pass for a passage. Glitches
+// of 1-30 cm at random samples, in either direction, never move the period
+// by more than half a percent.
+TEST(BundledPendulum, GlitchesAnywhereLeaveThePeriod)
+{
+    std::mt19937 random(20261217);
+    for (int slot = 4; slot < 8; ++slot) {
+        const auto loaded = MustLoad(slot);
+        const ExperimentRecord& record = loaded.record;
+        const int count = record.sampleCount;
+        const SineEstimate clean = EstimateSine(record.disp1.data(), record.time.data(), count);
+        ASSERT_TRUE(clean.measured()) << "slot " << slot;
+        std::uniform_int_distribution<int> where(2, count - 3);
+        std::uniform_real_distribution<double> size(0.01, 0.30);
+        for (int trial = 0; trial < 200; ++trial) {
+            std::vector<double> y = record.disp1;
+            for (int g = 0; g < 6; ++g)
+                y[static_cast<std::size_t>(where(random))] +=
+                    (trial + g) % 2 ? size(random) : -size(random);
+            const SineEstimate glitched = EstimateSine(y.data(), record.time.data(), count);
+            ASSERT_TRUE(glitched.measured()) << "slot " << slot << ", trial " << trial;
+            EXPECT_LT(RelativeError(glitched.sine.frequency, clean.sine.frequency), 0.005)
+                << "slot " << slot << ", trial " << trial;
+        }
+    }
 }
 
 TEST(BundledFreeFall, ParabolaGivesG)

@@ -18,13 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,17 +48,21 @@ class Sandbox {
 public:
     Sandbox()
     {
-        std::string pattern = (fs::temp_directory_path() / "fuzz_arguments-XXXXXX").string();
-        Check(mkdtemp(pattern.data()) != nullptr);
-        m_root = pattern;
+        // A new folder of a random name (portable: no mkdtemp on Windows).
+        std::random_device seed;
+        do
+            m_root = fs::temp_directory_path() / ("fuzz_arguments-" + std::to_string(seed()));
+        while (!fs::create_directory(m_root));
         for (const char* name : {"a.csv", "b.txt", "out.pdf", "sub/c.csv"}) {
             fs::create_directories((m_root / name).parent_path());
             std::ofstream(m_root / name) << name << '\n';
         }
-        fs::create_symlink("a.csv", m_root / "link.csv");
-        fs::create_symlink("../b.txt", m_root / "sub/up.txt");
-        fs::create_directory_symlink("sub", m_root / "sublink");
-        fs::create_hard_link(m_root / "a.csv", m_root / "hard.csv");
+        // Links where the system has them (Windows may refuse them).
+        std::error_code ignored;
+        fs::create_symlink("a.csv", m_root / "link.csv", ignored);
+        fs::create_symlink("../b.txt", m_root / "sub/up.txt", ignored);
+        fs::create_directory_symlink("sub", m_root / "sublink", ignored);
+        fs::create_hard_link(m_root / "a.csv", m_root / "hard.csv", ignored);
     }
     ~Sandbox()
     {

@@ -1,5 +1,6 @@
 // quendral-datafile decode|encode IN OUT
 // quendral-datafile import [options] IN.csv OUT.txt
+// quendral-datafile --help
 //
 // Turns a stored data file into plain GBK text that a teacher can edit, an
 // edited plain file back into the stored form the program loads, and a table
@@ -21,17 +22,18 @@
 
 namespace {
 
-void PrintUsage()
+void PrintUsage(std::FILE* stream = stderr)
 {
-    std::fprintf(stderr,
-                 "用法: quendral-datafile decode 数据文件 明文文件\n"
+    std::fprintf(stream,
+                 "用法: quendral-datafile --help\n"
+                 "      quendral-datafile decode 数据文件 明文文件\n"
                  "      quendral-datafile encode 明文文件 数据文件\n"
                  "      quendral-datafile import [选项] 表格.csv 数据文件\n"
                  "decode 把程序目录中的数据文件还原为可编辑的 GBK 文本,\n"
                  "encode 把编辑好的文本加密为程序能读取的数据文件,\n"
                  "import 把其他软件或电子表格的测量数据(时间、位移)转换为数据文件。\n"
                  "import 的选项:\n%s",
-                 quendral::ImportOptionsUsage());
+                 quendral::ImportOptionsUsage().c_str());
 }
 
 int ReportFailure(quendral::datafile::ConversionResult result, quendral::FileReadStatus read,
@@ -107,6 +109,10 @@ int main(int argc, char** argv)
 
     quendral::UseUtf8Console();
     const std::vector<std::string> arguments = quendral::Utf8Arguments(argc, argv);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (!arguments.empty() && arguments[0] == "import")
         return Import(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
     if (arguments.size() != 3 || (arguments[0] != "decode" && arguments[0] != "encode")) {

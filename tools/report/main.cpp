@@ -1,4 +1,5 @@
 // quendral-report -o OUT.pdf [--summary OUT.csv] [--range T1:T2] [import options] FILE...
+// quendral-report --help
 //
 // Opens each file in the order given as the program opens a file the user
 // names (a data file, a raw-data export or a plain table, which takes the
@@ -62,13 +63,22 @@ struct Arguments {
     ImportOptions options;
 };
 
-void PrintUsage()
+void PrintUsage(std::FILE* stream)
 {
-    std::fprintf(stderr,
+    std::fprintf(stream,
                  "用法: quendral-report -o OUT.pdf [--summary OUT.csv] [--range T1:T2] [选项] "
                  "FILE...\n"
                  "表格文件(不是数据文件或原始数据导出)按以下选项导入:\n%s",
-                 ImportOptionsUsage());
+                 ImportOptionsUsage().c_str());
+}
+
+// "--help" or "-h" before any "--" asks for the usage alone.
+bool AsksForHelp(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (arguments[i] == QLatin1String("--help") || arguments[i] == QLatin1String("-h"))
+            return true;
+    return false;
 }
 
 std::optional<Arguments> ParseArguments(const QStringList& arguments)
@@ -140,9 +150,13 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     InstallFontSubstitutes();
 
+    if (AsksForHelp(QCoreApplication::arguments())) {
+        PrintUsage(stdout);
+        return kAllMade;
+    }
     const std::optional<Arguments> arguments = ParseArguments(QCoreApplication::arguments());
     if (!arguments) {
-        PrintUsage();
+        PrintUsage(stderr);
         return kNoneMade;
     }
     // Checked before any file is read, so that a mistyped output never

@@ -1,11 +1,17 @@
 #include "ImportArguments.h"
 
+#include "KindArgument.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace quendral {
 namespace {
+
+// The kind names in the usage text, three a line, fit an 80-column terminal.
+constexpr int kUsageNamesPerLine = 3;
 
 std::optional<double> ParseNumber(const std::string& text)
 {
@@ -81,14 +87,10 @@ std::variant<ImportArguments, std::string> TakeImportOptions(const std::vector<s
             value = args[++k];
         }
         if (name == "kind") {
-            bool known = false;
-            for (ExperimentKind kind : kAllExperimentKinds)
-                if (KindNameUtf8(kind) == value) {
-                    taken.options.kind = kind;
-                    known = true;
-                }
-            if (!known)
-                return "未知的实验项目: " + value;
+            auto kind = KindFromArgument(value);
+            if (auto* refusal = std::get_if<std::string>(&kind))
+                return std::move(*refusal);
+            taken.options.kind = std::get<ExperimentKind>(kind);
             continue;
         }
         if (std::string* column = ColumnField(taken.options, name)) {
@@ -105,9 +107,14 @@ std::variant<ImportArguments, std::string> TakeImportOptions(const std::vector<s
     return taken;
 }
 
-const char* ImportOptionsUsage()
+std::string ImportOptionsUsage()
 {
-    return "  --kind 名称       实验项目,例如 自由落体运动实验(默认 其他实验)\n"
+    return "  --kind 名称       实验项目(默认 其他实验),可以是:\n"
+           "                    " +
+           KindNamesText("、", kUsageNamesPerLine, "                    ") +
+           "\n"
+           "                    也可省去“实验”“定律”“运动”“直线”等字,只要仍只指一个项目,\n"
+           "                    例如 单摆实验、动量守恒实验\n"
            "  --mass 克         球1质量        --diameter 毫米   球1直径\n"
            "  --mass2 克        球2质量        --diameter2 毫米  球2直径(碰撞实验)\n"
            "  --length 毫米     摆线长         --angle 度        导轨倾角\n"

@@ -16,7 +16,7 @@ struct ImportArguments {
 };
 
 /// Takes the import options out of command-line arguments (UTF-8): "--kind
-/// NAME" (one of the nine experiment names), "--mass G", "--diameter MM",
+/// NAME" (a kind's name or a shortening of it, KindFromArgument()), "--mass G", "--diameter MM",
 /// "--mass2 G", "--diameter2 MM", "--length MM", "--angle DEG" and the columns
 /// "--time COL", "--position COL", "--position2 COL" (a 1-based number or a
 /// header text), each also
@@ -25,7 +25,8 @@ struct ImportArguments {
 /// import option has no value or a value that does not fit.
 std::variant<ImportArguments, std::string> TakeImportOptions(const std::vector<std::string>& args);
 
-/// The lines of a usage text that describe the import options.
-const char* ImportOptionsUsage();
+/// The lines of a usage text that describe the import options, every kind's
+/// name among them.
+std::string ImportOptionsUsage();
 
 } // namespace quendral

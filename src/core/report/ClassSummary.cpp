@@ -18,6 +18,8 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 constexpr double kPercent = 100.0;
+// Between the fit's notice and a missing parameter in one cell.
+constexpr std::string_view kNoticeSeparator = "；";
 // The mechanical energy's column in the energy layout of the result list.
 constexpr int kMechanicalEnergyColumn = 4;
 
@@ -33,11 +35,6 @@ public:
     {
         if (std::isfinite(value))
             Text(column, PrintfText(format, value));
-    }
-    void Notice(std::initializer_list<Column> columns, std::string_view notice)
-    {
-        for (Column column : columns)
-            Text(column, notice);
     }
     std::vector<GbkText> Take() { return std::move(m_cells); }
 
@@ -74,77 +71,77 @@ std::string SummaryNotice(std::string notice)
     return notice;
 }
 
+// The kind's figures that were measured, each in its own column; a figure
+// that was not stays empty, and FitNotice says why: the fit's notice, then
+// the record's missing parameter. A failed fit measured nothing, so no
+// parameter is named for it.
 void KindCells(Row& row, const ExperimentRecord& record, const ReportContent& content)
 {
     const FitQuality& quality = content.output.quality;
     const FitResults& fits = content.output.fits;
-    const std::optional<ExperimentKind> kind = kindOf(record);
-    const bool failed = !quality.fitted && !quality.notice.empty();
-    row.Text(Column::FitNotice, SummaryNotice(FitNoticeText(quality)));
+    std::string notice = FitNoticeText(quality);
+    const auto missing = [&notice](std::string_view why) {
+        notice.append(notice.empty() ? "" : kNoticeSeparator).append(why);
+    };
 
-    switch (kind.value_or(ExperimentKind::OtherExperiment)) {
-    case ExperimentKind::UniformMotion:
-        if (failed)
-            return row.Notice({Column::Speed, Column::RSquared}, quality.notice);
-        row.Number(Column::Speed, fits.line.slope);
-        break;
-    case ExperimentKind::FreeFall:
-        if (failed)
-            return row.Notice({Column::Gravity, Column::GravityUncertainty, Column::RSquared},
-                              quality.notice);
-        row.Number(Column::Gravity, 2 * fits.parabola.c2);
-        row.Number(Column::GravityUncertainty, quality.uncertainty);
-        break;
-    case ExperimentKind::Pendulum:
-        if (failed)
-            return row.Notice(
-                {Column::Gravity, Column::GravityUncertainty, Column::Period, Column::RSquared},
-                quality.notice);
-        row.Number(Column::Gravity, PendulumGravity(record.pendulumLength, fits.sine.frequency));
-        row.Number(Column::GravityUncertainty, quality.uncertainty);
-        row.Number(Column::Period, 1 / fits.sine.frequency);
-        break;
-    case ExperimentKind::MomentumConservation: {
-        if (failed)
-            return row.Notice({Column::CollisionTime, Column::MomentumBefore, Column::MomentumAfter,
-                               Column::MomentumChange},
-                              quality.notice);
-        const SystemMomentum momentum = CollisionMomentum(fits, record.ballMass1, record.ballMass2);
-        row.Number(Column::CollisionTime, fits.collisionTime);
-        row.Number(Column::MomentumBefore, momentum.before);
-        row.Number(Column::MomentumAfter, momentum.after);
-        row.Number(Column::MomentumChange,
-                   kPercent * (momentum.after - momentum.before) / momentum.before);
-        break;
-    }
-    case ExperimentKind::NewtonSecondLaw: {
-        if (failed)
-            return row.Notice({Column::MeasuredAcceleration, Column::RailAcceleration,
-                               Column::AccelerationDifference, Column::Verdict, Column::RSquared},
-                              quality.notice);
-        const NewtonValues values =
-            ComputeNewtonValues(fits.parabola, record.ballMass1, record.railAngle);
-        row.Number(Column::MeasuredAcceleration, values.measuredAcceleration);
-        row.Number(Column::RailAcceleration, values.railAcceleration);
-        row.Number(Column::AccelerationDifference,
-                   kPercent * values.difference / values.railAcceleration);
-        row.Text(Column::Verdict, NewtonVerdictText(values));
-        break;
-    }
-    case ExperimentKind::EnergyConservation:
-        if (failed)
-            return row.Notice({Column::EnergySpread, Column::RSquared}, quality.notice);
-        row.Number(Column::EnergySpread, EnergySpread(record, content));
-        break;
-    case ExperimentKind::UniformAcceleration:
-    case ExperimentKind::UniformDeceleration:
-    case ExperimentKind::OtherExperiment:
-        if (failed)
-            return row.Notice({Column::Acceleration, Column::RSquared}, quality.notice);
-        row.Number(Column::Acceleration, 2 * fits.parabola.c2);
-        break;
-    }
+    if (quality.fitted)
+        switch (kindOf(record).value_or(ExperimentKind::OtherExperiment)) {
+        case ExperimentKind::UniformMotion:
+            row.Number(Column::Speed, fits.line.slope);
+            break;
+        case ExperimentKind::FreeFall:
+            row.Number(Column::Gravity, 2 * fits.parabola.c2);
+            row.Number(Column::GravityUncertainty, quality.uncertainty);
+            break;
+        case ExperimentKind::Pendulum:
+            row.Number(Column::Period, 1 / fits.sine.frequency);
+            if (record.pendulumLength <= 0) {
+                missing(kNoLengthText);
+                break;
+            }
+            row.Number(Column::Gravity,
+                       PendulumGravity(record.pendulumLength, fits.sine.frequency));
+            row.Number(Column::GravityUncertainty, quality.uncertainty);
+            break;
+        case ExperimentKind::MomentumConservation: {
+            row.Number(Column::CollisionTime, fits.collisionTime);
+            if (record.ballMass1 <= 0 || record.ballMass2 <= 0) {
+                missing(kNoMassesText);
+                break;
+            }
+            const SystemMomentum momentum =
+                CollisionMomentum(fits, record.ballMass1, record.ballMass2);
+            row.Number(Column::MomentumBefore, momentum.before);
+            row.Number(Column::MomentumAfter, momentum.after);
+            row.Number(Column::MomentumChange,
+                       kPercent * (momentum.after - momentum.before) / momentum.before);
+            break;
+        }
+        case ExperimentKind::NewtonSecondLaw: {
+            const NewtonValues values =
+                ComputeNewtonValues(fits.parabola, record.ballMass1, record.railAngle);
+            row.Number(Column::MeasuredAcceleration, values.measuredAcceleration);
+            row.Number(Column::RailAcceleration, values.railAcceleration);
+            row.Number(Column::AccelerationDifference,
+                       kPercent * values.difference / values.railAcceleration);
+            row.Text(Column::Verdict, NewtonVerdictText(values));
+            break;
+        }
+        case ExperimentKind::EnergyConservation:
+            if (record.ballMass1 <= 0) {
+                missing(kNoMassText);
+                break;
+            }
+            row.Number(Column::EnergySpread, EnergySpread(record, content));
+            break;
+        case ExperimentKind::UniformAcceleration:
+        case ExperimentKind::UniformDeceleration:
+        case ExperimentKind::OtherExperiment:
+            row.Number(Column::Acceleration, 2 * fits.parabola.c2);
+            break;
+        }
     row.Number(Column::RSquared, quality.rSquared, "%.8f");
+    row.Text(Column::FitNotice, SummaryNotice(notice));
 }
 
 // A plain decimal number such as "-0.5", "12", "+3.25e-4": what the table's

@@ -41,8 +41,10 @@ enum class SummaryColumn {
     Verdict,                ///< Newton: the verdict line of the report
     EnergySpread,           ///< (E_max − E_min)/mean E of the mechanical energy, %
     RSquared,
-    /// Why the row's figures are no measurement: a poor fit's notice with
-    /// its R², or the notice of a fit not made; empty otherwise.
+    /// Why the row's figures are no measurement or are missing: a poor
+    /// fit's notice with its R², or the notice of a fit not made; after a
+    /// fit that was made, the parameter missing for a figure
+    /// (kNoLengthText, …), after "；". Empty otherwise.
     FitNotice,
     Count
 };
@@ -50,10 +52,17 @@ enum class SummaryColumn {
 /// The heading of every column (UTF-8).
 std::vector<std::string> SummaryHeader();
 
+/// A pendulum's g needs its length; the collision's momenta both masses; the
+/// spread of the mechanical energy ball 1's mass.
+inline constexpr std::string_view kNoLengthText = "未给出摆线长,无法算出g和u(g)";
+inline constexpr std::string_view kNoMassesText = "未给出两球质量,无法算出动量";
+inline constexpr std::string_view kNoMassText = "未给出球1质量,无法算出机械能";
+
 /// The row of one report: the file name as given, the record's header texts
-/// byte for byte, the fit method, the kind's figures and R². Cells of other
-/// kinds are empty, as is any value that is not a finite number; when the
-/// kind's fit failed its cells hold the fit's notice instead of numbers.
+/// byte for byte, the fit method, the kind's figures and R². A figure cell
+/// holds a number or nothing: cells of other kinds are empty, as is every
+/// figure that was not measured (the fit failed, a parameter it needs is 0,
+/// or it is not a finite number), and the reason stands in FitNotice alone.
 /// Values "%f", R² "%.8f".
 std::vector<GbkText> SummaryRow(std::string_view fileNameUtf8, const ExperimentRecord& record,
                                 const ReportContent& content);

@@ -15,8 +15,8 @@ using Args = std::vector<std::string>;
 // options with their values too, stays in order for the command.
 TEST(TakeImportOptions_, TakesImportOptionsAndLeavesTheRestInOrder)
 {
-    const auto taken = TakeImportOptions({"-o", "out.pdf", "--kind=单摆运动实验", "a.csv",
-                                          "--summary", "s.csv", "--mass", "12.5", "b.txt"});
+    const auto taken = TakeImportOptions({"-o", "out.pdf", "--kind=单摆实验", "a.csv", "--summary",
+                                          "s.csv", "--mass", "12.5", "b.txt"});
     ASSERT_TRUE(std::holds_alternative<ImportArguments>(taken)) << std::get<std::string>(taken);
     const ImportArguments& arguments = std::get<ImportArguments>(taken);
     EXPECT_EQ(arguments.options.kind, ExperimentKind::Pendulum);
@@ -31,7 +31,11 @@ TEST(TakeImportOptions_, WrongValuesAreNamed)
         Args args;
         const char* error;
     } cases[] = {
-        {{"--kind", "单摆"}, "未知的实验项目: 单摆"},
+        {{"--kind", "单摆x"},
+         "未知的实验项目: 单摆x\n可选的实验项目: 匀速直线运动实验、匀加速直线运动实验、"
+         "匀减速直线运动实验、自由落体运动实验、单摆运动实验、动量守恒定律实验、"
+         "牛顿第二定律实验、能量守恒定律实验、其他实验"},
+        {{"--kind=守恒"}, "实验项目 守恒 不明确,可能是: 动量守恒定律实验、能量守恒定律实验"},
         {{"--angle", "steep"}, "选项 --angle 的取值不是数: steep"},
         {{"--length=inf"}, "选项 --length 的取值不是数: inf"},
         {{"a.csv", "--mass2"}, "选项 --mass2 缺少取值"},

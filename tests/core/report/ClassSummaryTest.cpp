@@ -30,12 +30,48 @@ std::vector<GbkText> RowOf(const ExperimentRecord& record)
 constexpr int kFirstFigure = static_cast<int>(Column::Speed);
 constexpr int kLastFigure = static_cast<int>(Column::RSquared);
 
+// A figure as the table writes one: "%f" or "%.8f", never a word.
+bool IsNumber(const std::string& cell)
+{
+    std::size_t used = 0;
+    try {
+        std::stod(cell, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == cell.size() && cell.find('.') != std::string::npos;
+}
+
 struct KindCase {
     const char* name;
     ExperimentRecord record;
-    /// The figures the row must show; every other figure cell is empty.
+    /// The figures the row must show ("<any>": some number); every other
+    /// figure cell is empty.
     std::map<Column, std::string> figures;
+    /// The last column, why figures are missing or poor.
+    std::string notice = {};
 };
+
+void ExpectRow(const KindCase& c)
+{
+    const std::vector<GbkText> row = RowOf(c.record);
+    ASSERT_EQ(row.size(), SummaryHeader().size()) << c.name;
+    EXPECT_EQ(Cell(row, Column::FileName), "VelocityData.txt") << c.name;
+    EXPECT_EQ(row[static_cast<std::size_t>(Column::ExperimentName)], c.record.experimentName)
+        << c.name;
+    for (int i = kFirstFigure; i <= kLastFigure; ++i) {
+        const auto column = static_cast<Column>(i);
+        const auto expected = c.figures.find(column);
+        const std::string cell = Cell(row, column);
+        if (expected == c.figures.end())
+            EXPECT_EQ(cell, "") << c.name << " column " << i;
+        else if (expected->second == "<any>")
+            EXPECT_TRUE(IsNumber(cell)) << c.name << " column " << i << ": " << cell;
+        else
+            EXPECT_EQ(cell, expected->second) << c.name << " column " << i;
+    }
+    EXPECT_EQ(Cell(row, Column::FitNotice), c.notice) << c.name;
+}
 
 ExperimentRecord Exact(const char* kind, int count, double step,
                        const std::function<double(double)>& s)
@@ -89,22 +125,8 @@ TEST(ClassSummary, EachKindFillsItsOwnCells)
           {Column::MomentumAfter, "0.006000"},
           {Column::MomentumChange, "<any>"}}},
     };
-    for (const KindCase& c : cases) {
-        const std::vector<GbkText> row = RowOf(c.record);
-        ASSERT_EQ(row.size(), SummaryHeader().size()) << c.name;
-        EXPECT_EQ(Cell(row, Column::FileName), "VelocityData.txt") << c.name;
-        EXPECT_EQ(row[static_cast<std::size_t>(Column::ExperimentName)], c.record.experimentName)
-            << c.name;
-        for (int i = kFirstFigure; i <= kLastFigure; ++i) {
-            const auto column = static_cast<Column>(i);
-            const auto expected = c.figures.find(column);
-            if (expected == c.figures.end()) {
-                EXPECT_EQ(Cell(row, column), "") << c.name << " column " << i;
-            } else if (expected->second != "<any>") {
-                EXPECT_EQ(Cell(row, column), expected->second) << c.name << " column " << i;
-            }
-        }
-    }
+    for (const KindCase& c : cases)
+        ExpectRow(c);
 }
 
 TEST(ClassSummary, PendulumRowCarriesGravityItsUncertaintyAndPeriod)
@@ -123,41 +145,59 @@ TEST(ClassSummary, PendulumRowCarriesGravityItsUncertaintyAndPeriod)
     EXPECT_EQ(Cell(row, Column::Acceleration), "");
 }
 
-// A fit that could not be made shows its notice in the kind's cells, never a
-// number; a record without samples shows nothing.
-TEST(ClassSummary, FailedFitShowsItsNotice)
+// A figure that was not measured leaves its cell empty, never a notice or a
+// made-up 0; why stands in the last column alone: the fit's notice when the
+// fit failed, the missing parameter when the fit was made.
+TEST(ClassSummary, FiguresNotMeasuredAreEmptyAndSaidInTheNotice)
 {
-    struct Case {
-        const char* kind;
-        int count;
-        std::vector<Column> cells;
-        std::string notice;
+    const auto flat = [](double) { return 0.25; };
+    const auto swing = [](double t) {
+        return 0.2 + 0.05 * std::sin(2 * std::numbers::pi * 0.5 * t + 1.0);
     };
-    const Case cases[] = {
-        {"自由落体运动实验",
-         2,
-         {Column::Gravity, Column::GravityUncertainty, Column::RSquared},
-         std::string(kFitFailedText)},
-        {"单摆运动实验",
-         300,
-         {Column::Gravity, Column::GravityUncertainty, Column::Period, Column::RSquared},
+    const auto collide = [](ExperimentRecord record, int mass1, int mass2) {
+        record.halfCount = 100;
+        record.ballMass1 = mass1;
+        record.ballMass2 = mass2;
+        return record;
+    };
+    const ExperimentRecord collision = testing::MakeRecord(
+        "动量守恒定律实验", 200, 0.01, [](double t) { return t < 1.0 ? 0.1 + 0.3 * t : 0.4; },
+        [](double t) { return t < 1.0 ? 0.5 : 0.5 + 0.3 * (t - 1.0); });
+    const std::string failed(kFitFailedText);
+
+    const KindCase cases[] = {
+        // The fit could not be made: nothing of the kind was measured.
+        {"uniform, one sample", Exact("匀速直线运动实验", 1, 0.01, flat), {}, failed},
+        {"accelerated, two samples", Exact("匀加速直线运动实验", 2, 0.01, flat), {}, failed},
+        {"free fall, two samples", Exact("自由落体运动实验", 2, 0.01, flat), {}, failed},
+        {"pendulum, no period",
+         Exact("单摆运动实验", 300, 0.01, flat),
+         {},
          std::string(kNoPeriodText)},
-        {"动量守恒定律实验",
-         12,
-         {Column::CollisionTime, Column::MomentumBefore, Column::MomentumAfter,
-          Column::MomentumChange},
-         std::string(kFitFailedText)},
-        {"匀速直线运动实验", 0, {Column::Speed, Column::RSquared}, ""},
+        {"collision, no motion", Exact("动量守恒定律实验", 12, 0.01, flat), {}, failed},
+        {"newton, two samples", Exact("牛顿第二定律实验", 2, 0.01, flat), {}, failed},
+        {"energy, two samples", Exact("能量守恒定律实验", 2, 0.01, flat), {}, failed},
+        {"uniform, no samples", Exact("匀速直线运动实验", 0, 0.01, flat), {}},
+        // Measured, but a parameter the figure needs is not given.
+        {"pendulum, no length",
+         Exact("单摆运动实验", 2000, 0.01, swing),
+         {{Column::Period, "<any>"}, {Column::RSquared, "<any>"}},
+         std::string(kNoLengthText)},
+        {"collision, no masses",
+         collide(collision, 0, 0),
+         {{Column::CollisionTime, "<any>"}},
+         std::string(kNoMassesText)},
+        {"collision, ball 2's mass missing",
+         collide(collision, 2000, 0),
+         {{Column::CollisionTime, "<any>"}},
+         std::string(kNoMassesText)},
+        {"energy, no mass",
+         Exact("能量守恒定律实验", 31, 0.01, [](double t) { return 0.441 - 4.9 * t * t; }),
+         {{Column::RSquared, "1.00000000"}},
+         std::string(kNoMassText)},
     };
-    for (const Case& c : cases) {
-        const std::vector<GbkText> row =
-            RowOf(testing::MakeRecord(c.kind, c.count, 0.01, [](double) { return 0.25; }));
-        for (int i = kFirstFigure; i <= kLastFigure; ++i) {
-            const auto column = static_cast<Column>(i);
-            const bool noticed = std::find(c.cells.begin(), c.cells.end(), column) != c.cells.end();
-            EXPECT_EQ(Cell(row, column), noticed ? c.notice : "") << c.kind << " column " << i;
-        }
-    }
+    for (const KindCase& c : cases)
+        ExpectRow(c);
 }
 
 TEST(ClassSummary, PoorFitsAreMarked)

@@ -260,7 +260,7 @@ TEST(ImportArguments, OptionsAndPaths)
     } wrong[] = {
         {{"in.csv"}, "两个路径"},
         {{"a", "b", "c"}, "两个路径"},
-        {{"--kind", "单摆", "in.csv", "out.txt"}, "未知的实验项目"},
+        {{"--kind", "单摆x", "in.csv", "out.txt"}, "未知的实验项目"},
         {{"--mass", "viel", "in.csv", "out.txt"}, "不是数"},
         {{"--mass=nan", "in.csv", "out.txt"}, "不是数"},
         {{"--weight", "3", "in.csv", "out.txt"}, "未知的选项"},

@@ -19,6 +19,7 @@ using testing::PdfPageCount;
 struct Run {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // Runs the command without a display, as in a terminal or a script.
@@ -36,9 +37,11 @@ Run RunCommand(const QStringList& arguments, const QString& folder = {})
     if (!process.waitForFinished(120000))
         return {};
     // Standard error is a text stream: on Windows its lines end in "\r\n".
-    QString errors = QString::fromUtf8(process.readAllStandardError());
-    errors.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, errors};
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            text(process.readAllStandardError()), text(process.readAllStandardOutput())};
 }
 
 QStringList CsvLines(const QString& path)
@@ -187,6 +190,41 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QVERIFY2(lines[1].startsWith(QStringLiteral("fall.csv,")), qPrintable(lines[1]));
         QVERIFY2(lines[1].contains(QStringLiteral("自由落体运动实验")), qPrintable(lines[1]));
+    }
+
+    // A --kind that names no kind, or several, is refused before anything is
+    // read, saying which kinds there are; --help lists every kind and succeeds.
+    void kindNamesAreListed()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const QString all = QStringLiteral(
+            "匀速直线运动实验、匀加速直线运动实验、匀减速直线运动实验、自由落体运动实验、"
+            "单摆运动实验、动量守恒定律实验、牛顿第二定律实验、能量守恒定律实验、其他实验");
+        const struct {
+            const char* kind;
+            QString refusal;
+        } refused[] = {
+            {"动量守衡实验",
+             QStringLiteral("未知的实验项目: 动量守衡实验\n可选的实验项目: ") + all + '\n'},
+            {"守恒",
+             QStringLiteral("实验项目 守恒 不明确,可能是: 动量守恒定律实验、能量守恒定律实验\n")},
+        };
+        for (const auto& c : refused) {
+            const Run run = RunCommand({QStringLiteral("-o"), pdf, QStringLiteral("--kind"),
+                                        QString::fromUtf8(c.kind), BundledFiles()[0]});
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.errors.contains(c.refusal), qPrintable(run.errors));
+            QVERIFY(run.errors.contains(QStringLiteral("用法: quendral-report")));
+            QVERIFY(!QFile::exists(pdf));
+        }
+
+        const Run help = RunCommand({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY2(help.output.startsWith(QStringLiteral("用法: quendral-report")),
+                 qPrintable(help.output));
+        for (const QString& name : all.split(QStringLiteral("、")))
+            QVERIFY2(help.output.contains(name), qPrintable(name));
     }
 
     // Inputs that are no file or too large are named for what they are, and

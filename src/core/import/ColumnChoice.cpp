@@ -25,6 +25,67 @@ std::string Shortened(std::string_view cell)
     return std::string(cell.substr(0, cut)) + "…";
 }
 
+// What a column is, for the list a refusal shows.
+const char* KindOf(const ColumnHeader& h)
+{
+    if (h.role == ColumnRole::Angle)
+        return "角度";
+    switch (h.unitKind) {
+    case UnitKind::Time:
+        return "时间";
+    case UnitKind::Length:
+        return "位移";
+    case UnitKind::OtherQuantity:
+        return "其他量";
+    case UnitKind::Unknown:
+        return "单位不明";
+    case UnitKind::None:
+        break;
+    }
+    switch (h.role) {
+    case ColumnRole::Index:
+        return "序号";
+    case ColumnRole::Time:
+        return "时间";
+    case ColumnRole::Position:
+        return "位移";
+    case ColumnRole::Angle:
+    case ColumnRole::Other:
+        break;
+    }
+    return nullptr;
+}
+
+bool CanBeTime(const ColumnHeader& h)
+{
+    return h.unitKind == UnitKind::None || h.unitKind == UnitKind::Time;
+}
+
+bool CanBePosition(const ColumnHeader& h)
+{
+    return (h.unitKind == UnitKind::None || h.unitKind == UnitKind::Length) &&
+           h.role != ColumnRole::Angle;
+}
+
+bool NamedTime(const ColumnHeader& h)
+{
+    return h.role == ColumnRole::Time &&
+           (h.unitKind == UnitKind::None || h.unitKind == UnitKind::Time ||
+            h.unitKind == UnitKind::Unknown);
+}
+
+bool NamedPosition(const ColumnHeader& h)
+{
+    return h.role == ColumnRole::Position && h.unitKind != UnitKind::Time &&
+           h.unitKind != UnitKind::OtherQuantity;
+}
+
+// A column whose header says nothing of what it holds.
+bool Unnamed(const ColumnHeader& h)
+{
+    return h.role == ColumnRole::Other && h.unitKind == UnitKind::None;
+}
+
 class Chooser {
 public:
     Chooser(const TableShape& table, const ColumnRequest& request)
@@ -33,8 +94,10 @@ public:
         for (std::size_t k = 0; k < table.columns; ++k)
             m_headers.push_back(k < table.header.size() ? ReadColumnHeader(table.header[k])
                                                         : ColumnHeader{});
-        if (!table.header.empty() && !m_headers.empty() &&
-            m_headers.front().role == ColumnRole::Index)
+        // A single cell that names nothing ("Run 1") is a title, not names.
+        m_names = table.header.size() >= 2 ||
+                  std::any_of(m_headers.begin(), m_headers.end(), SaysWhatItHolds);
+        if (m_names && !m_headers.empty() && m_headers.front().role == ColumnRole::Index)
             m_first = 1;
     }
 
@@ -48,6 +111,8 @@ public:
                                      ? "碰撞实验每行需要时间、球1位移和球2位移三列数据"
                                      : "少于两列数据(时间和位移)"};
 
+        // The user's columns are checked as soon as they are known, so that
+        // a wrong one is named before anything the header leaves open.
         std::optional<std::size_t> time;
         std::vector<std::size_t> positions;
         if (!m_request.time.empty()) {
@@ -55,6 +120,8 @@ public:
             if (auto* refusal = std::get_if<ImportRefusal>(&column))
                 return *refusal;
             time = std::get<std::size_t>(column);
+            if (auto refusal = TimeProblem(*time))
+                return *refusal;
         }
         for (const std::string* asked : {&m_request.position, &m_request.position2}) {
             if (asked->empty() || (asked == &m_request.position2 && !m_request.twoBalls))
@@ -63,52 +130,32 @@ public:
             if (auto* refusal = std::get_if<ImportRefusal>(&column))
                 return *refusal;
             positions.push_back(std::get<std::size_t>(column));
+            if (auto refusal = PositionProblem(positions.back()))
+                return *refusal;
         }
         if (!m_request.position2.empty() && m_request.position.empty())
             return ImportRefusal{0, "指定了球2位移列,也需要指定球1位移列(--position)"};
 
         if (!time)
-            time = Unique(
-                [](const ColumnHeader& h) {
-                    return h.role == ColumnRole::Time &&
-                           (h.unitKind == UnitKind::None || h.unitKind == UnitKind::Time ||
-                            h.unitKind == UnitKind::Unknown);
-                },
-                {});
+            time = Unique(NamedTime, {});
         if (!time)
             time = Unique([](const ColumnHeader& h) { return h.unitKind == UnitKind::Time; }, {});
+        // Without names, a table of two or three columns starts with its time.
+        if (!time && !m_names && m_table.columns <= 3) {
+            for (std::size_t k = 0; k < m_table.columns && !time; ++k)
+                if (std::find(positions.begin(), positions.end(), k) == positions.end())
+                    time = k;
+        }
 
         if (positions.size() < needed) {
-            const std::vector<std::size_t> taken = Taken(time, positions);
-            std::vector<std::size_t> named = Matching(
-                [](const ColumnHeader& h) {
-                    return h.role == ColumnRole::Position && h.unitKind != UnitKind::Time &&
-                           h.unitKind != UnitKind::OtherQuantity;
-                },
-                taken);
-            if (named.empty())
-                named = Matching(
-                    [](const ColumnHeader& h) { return h.unitKind == UnitKind::Length; }, taken);
+            const std::vector<std::size_t> named = NamedPositions(Taken(time, positions));
             if (positions.size() + named.size() == needed)
                 positions.insert(positions.end(), named.begin(), named.end());
         }
-
-        // A table with just the columns needed takes them in order, unless
-        // the header names one of them an angle.
-        const std::size_t rest = m_table.columns - m_first;
-        const auto namesAngle = [this, needed](std::size_t first) {
-            for (std::size_t k = first; k <= first + needed && k < m_headers.size(); ++k)
-                if (m_headers[k].role == ColumnRole::Angle)
-                    return true;
-            return false;
-        };
-        if (!time && positions.empty() && rest == 1 + needed && !namesAngle(m_first)) {
-            time = m_first;
-            for (std::size_t k = 1; k <= needed; ++k)
-                positions.push_back(m_first + k);
-        }
+        // Once the time is known, the only columns left that may hold a
+        // length are the positions.
         if (time && positions.size() < needed) {
-            std::vector<std::size_t> remaining = Matching(
+            const std::vector<std::size_t> remaining = Matching(
                 [](const ColumnHeader& h) {
                     return h.unitKind != UnitKind::OtherQuantity && h.role != ColumnRole::Angle;
                 },
@@ -117,12 +164,6 @@ public:
                 Matching([](const ColumnHeader&) { return true; }, Taken(time, positions)).size() ==
                     remaining.size())
                 positions.insert(positions.end(), remaining.begin(), remaining.end());
-        }
-        if (!time && positions.size() == needed) {
-            const std::vector<std::size_t> remaining =
-                Matching([](const ColumnHeader&) { return true; }, Taken(time, positions));
-            if (remaining.size() == 1)
-                time = remaining.front();
         }
 
         if (!time || positions.size() < needed)
@@ -151,6 +192,16 @@ private:
         return std::nullopt;
     }
 
+    // The columns named positions, else those with a unit of length.
+    std::vector<std::size_t> NamedPositions(const std::vector<std::size_t>& taken) const
+    {
+        std::vector<std::size_t> named = Matching(NamedPosition, taken);
+        if (named.empty())
+            named = Matching([](const ColumnHeader& h) { return h.unitKind == UnitKind::Length; },
+                             taken);
+        return named;
+    }
+
     static std::vector<std::size_t> Taken(const std::optional<std::size_t>& time,
                                           const std::vector<std::size_t>& positions)
     {
@@ -165,19 +216,45 @@ private:
         return column < m_table.header.size() ? Shortened(m_table.header[column]) : std::string();
     }
 
-    std::string ColumnList() const
+    // "2 “x”, 3 “θ”", or with `kinds` "2 “x”(位移), 3 “θ”(角度)": each
+    // column with what its header says it is.
+    std::string Listed(const std::vector<std::size_t>& columns, bool kinds = false) const
     {
         std::string list;
-        for (std::size_t k = 0; k < m_table.columns && k < kListedColumns; ++k) {
+        for (std::size_t n = 0; n < columns.size() && n < kListedColumns; ++n) {
+            const std::size_t k = columns[n];
             if (!list.empty())
                 list += ", ";
             list += PrintfText("%zu", k + 1);
             if (k < m_table.header.size())
                 list += " “" + Cell(k) + "”";
+            if (const char* kind = kinds && m_names ? KindOf(m_headers[k]) : nullptr)
+                list += std::string("(") + kind + ")";
         }
-        if (m_table.columns > kListedColumns)
+        if (columns.size() > kListedColumns)
             list += ", …";
         return list;
+    }
+
+    std::string ColumnList() const
+    {
+        std::vector<std::size_t> all(m_table.columns);
+        for (std::size_t k = 0; k < all.size(); ++k)
+            all[k] = k;
+        return "表格的列: " + Listed(all, true);
+    }
+
+    // True when every column of `columns` can be named by its header text.
+    bool NamesAreUnique(const std::vector<std::size_t>& columns) const
+    {
+        for (std::size_t k : columns) {
+            if (k >= m_table.header.size() || Trim(m_table.header[k]).empty())
+                return false;
+            for (std::size_t other = 0; other < m_table.header.size(); ++other)
+                if (other != k && Trim(m_table.header[other]) == Trim(m_table.header[k]))
+                    return false;
+        }
+        return true;
     }
 
     std::variant<std::size_t, ImportRefusal> Resolve(const std::string& asked) const
@@ -197,7 +274,7 @@ private:
                 named.push_back(k);
         if (named.empty())
             return ImportRefusal{m_table.headerLine,
-                                 "表头中没有列“" + asked + "”。表格的列: " + ColumnList()};
+                                 "表头中没有列“" + asked + "”。" + ColumnList()};
         // Two columns of one name: neither is taken without a word.
         if (named.size() > 1)
             return ImportRefusal{m_table.headerLine,
@@ -207,25 +284,103 @@ private:
     }
 
     ImportRefusal Undecided(const std::optional<std::size_t>& time,
-                            const std::vector<std::size_t>& positions) const
+                            std::vector<std::size_t> positions) const
     {
-        const bool anyLength = !Matching(
-                                    [](const ColumnHeader& h) {
-                                        return h.unitKind != UnitKind::OtherQuantity &&
-                                               h.unitKind != UnitKind::Time &&
-                                               h.role != ColumnRole::Angle;
-                                    },
-                                    Taken(time, positions))
-                                    .empty();
-        if (!anyLength && !m_table.header.empty())
-            return ImportRefusal{m_table.headerLine,
-                                 "表格中没有长度(位移)列,无法作为运动记录导入。表格的列: " +
+        const std::size_t needed = m_request.twoBalls ? 2 : 1;
+        const std::vector<std::size_t> taken = Taken(time, positions);
+        // A named position of a unit that is no length counts for nothing.
+        std::erase_if(positions, [this](std::size_t k) { return !CanBePosition(m_headers[k]); });
+        const std::size_t line =
+            m_table.headerLine != 0 ? m_table.headerLine : m_table.firstRowLine;
+        if (!m_names && !time)
+            return ImportRefusal{line, "表格没有表头且列数多于所需,请指定时间列和位移列(命令行: "
+                                       "--time 列 --position 列,列为序号)。" +
+                                           ColumnList()};
+
+        // The choices that the checks below would take, for the advice.
+        std::vector<std::size_t> timeChoices;
+        if (!time)
+            timeChoices = Matching(NamedTime, taken);
+        std::erase_if(timeChoices, [this](std::size_t k) { return !CanBeTime(m_headers[k]); });
+        std::vector<std::size_t> positionChoices;
+        if (positions.size() < needed) {
+            positionChoices = NamedPositions(taken);
+            if (positionChoices.empty())
+                positionChoices = Matching(Unnamed, taken);
+            std::erase_if(positionChoices,
+                          [this](std::size_t k) { return !CanBePosition(m_headers[k]); });
+        }
+        const bool noTime = !time && timeChoices.empty();
+        const bool noLength = positions.size() + positionChoices.size() < needed;
+        if (noLength)
+            return ImportRefusal{line,
+                                 std::string(noTime ? "表格中没有时间列,也没有" : "表格中没有") +
+                                     (needed == 2 && positions.size() + positionChoices.size() == 1
+                                          ? "两个长度(位移)列,无法作为碰撞实验导入。"
+                                          : "长度(位移)列,无法作为运动记录导入。") +
                                      ColumnList()};
-        return ImportRefusal{m_table.header.empty() ? m_table.firstRowLine : m_table.headerLine,
-                             std::string(m_table.header.empty() ? "表格没有表头且列数多于所需,"
-                                                                : "表头不能确定时间列和位移列,") +
-                                 "请指定时间列和位移列(命令行: --time 列 --position 列," +
-                                 "列为序号或表头文字)。表格的列: " + ColumnList()};
+
+        std::string reason;
+        std::vector<std::string> advice;
+        if (noTime) {
+            reason = "表格中没有时间列。";
+            // The header names no time; the user may still know one.
+            timeChoices = Matching(
+                [](const ColumnHeader& h) { return CanBeTime(h) && h.role != ColumnRole::Angle; },
+                taken);
+            std::vector<std::size_t> pool = timeChoices;
+            for (std::size_t k : positionChoices)
+                if (std::find(pool.begin(), pool.end(), k) == pool.end())
+                    pool.push_back(k);
+            // Advice only where a time and the positions can still be told apart.
+            if (timeChoices.empty() || positions.size() + pool.size() < 1 + needed)
+                return ImportRefusal{line, reason + ColumnList()};
+            advice.push_back("如其中一列是时间,请指定时间列");
+        } else {
+            reason = std::string(m_names ? "表头" : "表格没有表头,") + "不能确定" +
+                     (time                        ? "位移列"
+                      : positions.size() < needed ? "时间列和位移列"
+                                                  : "时间列") +
+                     "。";
+            if (!time)
+                advice.push_back("时间列可选: " + Listed(timeChoices));
+        }
+        if (positions.size() < needed)
+            advice.push_back(std::string(needed == 2 ? "球1和球2的位移列" : "位移列") +
+                             "可选: " + Listed(positionChoices));
+
+        std::string options = time ? "" : "--time 列";
+        if (positions.size() < needed)
+            options += std::string(options.empty() ? "" : " ") +
+                       (needed == 2 ? "--position 列 --position2 列" : "--position 列");
+        std::vector<std::size_t> advised = positionChoices;
+        advised.insert(advised.end(), timeChoices.begin(), timeChoices.end());
+        for (std::size_t k = 0; k < advice.size(); ++k)
+            reason += (k == 0 ? "" : ";") + advice[k];
+        reason += "(命令行: " + options +
+                  (NamesAreUnique(advised) ? ",列为序号或表头文字)。" : ",列为序号)。");
+        return ImportRefusal{line, reason + ColumnList()};
+    }
+
+    std::optional<ImportRefusal> TimeProblem(std::size_t column) const
+    {
+        const ColumnHeader& t = m_headers[column];
+        if (!CanBeTime(t))
+            return UnitRefusal(column, t, "不是时间单位(s、ms、min)");
+        return std::nullopt;
+    }
+
+    std::optional<ImportRefusal> PositionProblem(std::size_t column) const
+    {
+        const ColumnHeader& p = m_headers[column];
+        if (p.unitKind == UnitKind::Unknown)
+            return UnitRefusal(column, p, "无法识别(长度单位: m、cm、mm、km)");
+        if (p.unitKind != UnitKind::None && p.unitKind != UnitKind::Length)
+            return UnitRefusal(column, p, "不是长度单位,不能作位移(m、cm、mm、km)");
+        if (p.role == ColumnRole::Angle)
+            return ImportRefusal{m_table.headerLine, PrintfText("第 %zu 列“", column + 1) +
+                                                         Cell(column) + "”是角度,不能作位移"};
+        return std::nullopt;
     }
 
     std::variant<ColumnChoice, ImportRefusal>
@@ -242,22 +397,14 @@ private:
         if (positions.size() > 1 && positions[0] == positions[1])
             return ImportRefusal{0, "球1和球2的位移列不能是同一列"};
 
-        const ColumnHeader& t = m_headers[time];
-        if (t.unitKind != UnitKind::None && t.unitKind != UnitKind::Time)
-            return UnitRefusal(time, t, "不是时间单位(s、ms、min)");
-        choice.timeScale = t.scale;
+        if (auto refusal = TimeProblem(time))
+            return *refusal;
+        choice.timeScale = m_headers[time].scale;
         double* scales[] = {&choice.disp1Scale, &choice.disp2Scale};
         for (std::size_t k = 0; k < positions.size(); ++k) {
-            const ColumnHeader& p = m_headers[positions[k]];
-            if (p.unitKind == UnitKind::Unknown)
-                return UnitRefusal(positions[k], p, "无法识别(长度单位: m、cm、mm、km)");
-            if (p.unitKind != UnitKind::None && p.unitKind != UnitKind::Length)
-                return UnitRefusal(positions[k], p, "不是长度单位,不能作位移(m、cm、mm、km)");
-            if (p.role == ColumnRole::Angle)
-                return ImportRefusal{m_table.headerLine,
-                                     PrintfText("第 %zu 列“", positions[k] + 1) +
-                                         Cell(positions[k]) + "”是角度,不能作位移"};
-            *scales[k] = p.scale;
+            if (auto refusal = PositionProblem(positions[k]))
+                return *refusal;
+            *scales[k] = m_headers[positions[k]].scale;
         }
         if (!m_request.twoBalls)
             choice.disp2 = choice.disp1;
@@ -275,6 +422,8 @@ private:
     const TableShape& m_table;
     const ColumnRequest& m_request;
     std::vector<ColumnHeader> m_headers;
+    // Whether the header names the columns (else it is a title or absent).
+    bool m_names = false;
     std::size_t m_first = 0;
 };
 

@@ -44,12 +44,15 @@ struct TableShape {
     std::size_t firstRowLine = 0;
 };
 
-/// Chooses the time and position columns: the ones the request names, else
-/// the ones the header names (ReadColumnHeader()), else, when the table has
-/// just the columns needed, these in order (a leading index column skipped).
-/// Never guesses otherwise: refused, listing the columns, when the header
-/// does not decide; when a column's unit is not a time or length (named
-/// with the column); when no column holds a length.
+/// Chooses the time and position columns: the ones the request names (each
+/// checked at once: a time's unit must be one of time, a position's one of
+/// length and no angle), else the ones the header names (ReadColumnHeader()).
+/// A column is time only where its header or unit says so, or where the
+/// table has no header and two or three columns (then the first column not
+/// asked for). Never guesses otherwise. A refusal says what is missing (no
+/// time column, no length column) or which columns are open, offers only
+/// choices that would then be taken, and lists the columns with what each
+/// header says it is.
 std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TableShape& table,
                                                         const ColumnRequest& request);
 

@@ -60,7 +60,8 @@ constexpr std::string_view kAngleWords[] = {
     "angulo", "angolo", "vinkel", "kąt", "角度", "摆角", "偏角",   "角",
 };
 constexpr std::string_view kIndexWords[] = {
-    "", "#", "index", "idx", "no", "no.", "nr", "nr.", "序号", "编号", "row",
+    "",    "#",    "index", "idx", "no",    "no.",    "nr",
+    "nr.", "序号", "编号",  "row", "frame", "frames", "帧",
 };
 
 std::string Lower(std::string_view text)
@@ -194,6 +195,12 @@ ColumnHeader ReadColumnHeader(std::string_view cell)
     }
     header.role = RoleOf(cell.substr(0, std::min(nameEnd, cell.size())));
     return header;
+}
+
+bool SaysWhatItHolds(const ColumnHeader& header)
+{
+    return header.unitKind != UnitKind::None ||
+           (header.role != ColumnRole::Other && header.role != ColumnRole::Index);
 }
 
 } // namespace quendral

@@ -8,7 +8,8 @@ namespace quendral {
 /// What a column header's words say the column holds.
 enum class ColumnRole {
     Other,
-    /// A leading running count ("序号", "Unnamed: 0", an empty cell, "index").
+    /// A running count ("序号", "Unnamed: 0", an empty cell, "index",
+    /// "frame"): skipped where it leads, and never a time or a length.
     Index,
     Time,
     Position,
@@ -47,5 +48,9 @@ struct ColumnHeader {
 /// θ, angle, theta, phi, 角度, Winkel, …; each also with a ball number such
 /// as "x1" or "x_A"). The scan is linear in the cell's length.
 ColumnHeader ReadColumnHeader(std::string_view cell);
+
+/// True when a header says what its column holds: a unit, or a name of
+/// time, position or angle. A title ("Run 1") or a count says nothing.
+bool SaysWhatItHolds(const ColumnHeader& header);
 
 } // namespace quendral

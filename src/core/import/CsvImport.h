@@ -47,7 +47,8 @@ CsvLayout DetectCsvLayout(std::string_view bytes);
 /// refused saying what it is (NotTextReason()). Fields are separated by
 /// tabs, semicolons or commas, whichever the first sample row holds first in
 /// that order, else by runs of spaces (then a sample row holds nothing but
-/// numbers, and a header line may start with '#'); a field may be quoted,
+/// numbers); a header line may be a comment ('#', '%', "//") and may set
+/// its names apart by blanks whatever the rows use; a field may be quoted,
 /// and so may a whole line. When the
 /// separator is not a comma a decimal comma is read as a point. A line may
 /// hold at most kMaxFieldsPerLine fields ("列数过多").

@@ -1,5 +1,6 @@
 #include "TableImport.h"
 
+#include "ColumnHeader.h"
 #include "SampleRows.h"
 #include "core/data/ExperimentKind.h"
 #include "core/data/PrintfText.h"
@@ -41,29 +42,69 @@ std::vector<std::string_view> SpacedCells(std::string_view header, bool wide)
     return cells;
 }
 
-// The column header's cells. A header set apart by spaces loses the '#'
-// that marks it as a comment (numpy's savetxt), keeps a unit with its name
-// ("Time (s) x (cm)"), and where that does not give the sample rows'
-// `columns`, is split at runs of two or more blanks. False for a line of
-// more than kMaxFieldsPerLine fields.
+// The marks a tool writes before a header it keeps as a comment.
+constexpr std::string_view kCommentMarks[] = {"//", "#", "%"};
+
+// `header` without its comment mark; `marked` says whether it had one.
+std::string_view WithoutCommentMark(std::string_view header, bool& marked)
+{
+    const std::string_view trimmed = Trim(header);
+    for (std::string_view mark : kCommentMarks)
+        if (trimmed.starts_with(mark)) {
+            marked = true;
+            return trimmed.substr(mark.size());
+        }
+    marked = false;
+    return header;
+}
+
+// Names set apart by blanks, when that gives `columns` of them: first at
+// every run of blanks, then at runs of two or more.
+bool SplitAtBlanks(std::string_view names, std::size_t columns,
+                   std::vector<std::string_view>& cells)
+{
+    for (bool wide : {false, true}) {
+        std::vector<std::string_view> spaced = SpacedCells(names, wide);
+        if (spaced.size() == columns) {
+            cells = std::move(spaced);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The column header's cells. A header may be written as a comment ("# t(s)
+// x(cm)", "% t x", "// t x"): the mark is not part of the first name. A
+// header set apart by spaces keeps a unit with its name ("Time (s) x
+// (cm)"), and where that does not give the sample rows' `columns`, is split
+// at runs of two or more blanks; so is a header of one cell above rows set
+// apart by tabs, semicolons or commas, where that gives `columns` names of
+// which one at least says what its column holds.
+// False for a line of more than kMaxFieldsPerLine fields.
 bool SplitHeader(std::string_view header, char separator, std::size_t columns,
                  FieldSplitter& splitter, std::vector<std::string_view>& cells)
 {
+    bool marked = false;
+    header = WithoutCommentMark(header, marked);
     if (separator != ' ') {
         if (!splitter.Split(header, separator))
             return false;
         cells = splitter.fields();
+        // "#" then the separator: the mark stood in a cell of its own.
+        if (marked && cells.size() == columns + 1 && cells.front().empty())
+            cells.erase(cells.begin());
+        std::vector<std::string_view> names;
+        if (cells.size() == 1 && columns > 1 &&
+            SplitAtBlanks(Trim(cells.front()), columns, names) &&
+            std::any_of(names.begin(), names.end(), [](std::string_view name) {
+                return SaysWhatItHolds(ReadColumnHeader(name));
+            }))
+            cells = std::move(names);
         return true;
     }
     header = Trim(header);
-    if (header.starts_with('#'))
-        header = Trim(header.substr(1));
-    cells = SpacedCells(header, false);
-    if (cells.size() != columns) {
-        std::vector<std::string_view> wide = SpacedCells(header, true);
-        if (wide.size() == columns)
-            cells = std::move(wide);
-    }
+    if (!SplitAtBlanks(header, columns, cells))
+        cells = SpacedCells(header, false);
     return cells.size() <= kMaxFieldsPerLine;
 }
 

@@ -26,9 +26,10 @@ struct TableStart {
 
 /// Reads the lines of `reader` up to the first sample row into `start`,
 /// whose views point into the text and into its own header splitter: the
-/// separator of that row, the header just before it (split as the row is;
-/// one set apart by spaces loses a leading '#' and keeps a bracketed unit
-/// with its name) and the lines of both. Refused without a sample row, for
+/// separator of that row, the header just before it (split as the row is,
+/// without a leading comment mark '#', '%' or "//"; names set apart by
+/// blanks are split there when that matches the row's columns, a bracketed
+/// unit kept with its name) and the lines of both. Refused without a sample row, for
 /// a header or first row of more than kMaxFieldsPerLine fields, and for a
 /// header set apart by spaces whose names do not match the row's columns.
 std::optional<ImportRefusal> LocateTable(LineReader& reader, TableStart& start);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ TEST(ColumnHeader, ReadsNamesAndUnits)
         {"x (a note too long to be any unit)", R::Position, U::None, "", 1.0},
         {"序号", R::Index, U::None, "", 1.0},
         {"Unnamed: 0", R::Index, U::None, "", 1.0},
+        {"Frame", R::Index, U::None, "", 1.0},
         {"", R::Index, U::None, "", 1.0},
         {"hastighet", R::Other, U::None, "", 1.0},
         {"x (", R::Other, U::None, "", 1.0},
@@ -75,6 +77,8 @@ struct ChoiceCase {
     size_t disp1;
     size_t disp2;
     const char* reason;
+    // A choice the refusal offers: taking it is not refused in turn.
+    std::optional<ColumnRequest> offered = std::nullopt;
 };
 
 ColumnRequest Ask(const char* time, const char* position, const char* position2 = "",
@@ -93,7 +97,6 @@ TEST(ColumnChoice, TakesWhatTheHeaderOrTheUserNames)
     const ChoiceCase cases[] = {
         {"t,x", 2, {}, 1, 2, 0, nullptr},
         {"", 2, {}, 1, 2, 0, nullptr},
-        {"a,b", 2, {}, 1, 2, 0, nullptr},
         {"Distance (m),Time (s)", 2, {}, 2, 1, 0, nullptr},
         {"tid,hastighet,strekning", 3, {}, 1, 3, 0, nullptr},
         {"序号,时间(秒),位移(米)", 3, {}, 2, 3, 0, nullptr},
@@ -106,25 +109,126 @@ TEST(ColumnChoice, TakesWhatTheHeaderOrTheUserNames)
         {"t,x,y", 3, Ask("1", "3"), 1, 3, 0, nullptr},
         {"Time (s),Height (m),Distance (km)", 3, Ask("", "Distance (km)"), 1, 3, 0, nullptr},
         {"t,a,b,c", 4, Ask("t", "c", "a", true), 1, 4, 2, nullptr},
-        // Refused: the header does not decide, or names what cannot be a position.
-        {"t,x,y", 3, {}, 0, 0, 0, "1 “t”, 2 “x”, 3 “y”"},
-        {"Unnamed: 0,time,x,y,theta", 5, {}, 0, 0, 0, "--position"},
-        {"", 3, {}, 0, 0, 0, "没有表头"},
-        {"Time (s),Acceleration x (m/s^2),Acceleration y (m/s^2)", 3, {}, 0, 0, 0, "没有长度"},
+        // Without names, a table of two or three columns starts with its time.
+        {"", 3, Ask("", "3"), 1, 3, 0, nullptr},
+        {"", 2, Ask("", "1"), 2, 1, 0, nullptr},
+        // Refused, saying what is missing or which columns are open, and
+        // offering only choices that are then taken.
+        {"t,x,y",
+         3,
+         {},
+         0,
+         0,
+         0,
+         "表头不能确定位移列。位移列可选: 2 “x”, 3 “y”(命令行: --position 列,"
+         "列为序号或表头文字)。表格的列: 1 “t”(时间), 2 “x”(位移), 3 “y”(位移)",
+         Ask("", "x")},
+        {"Unnamed: 0,time,x,y,theta",
+         5,
+         {},
+         0,
+         0,
+         0,
+         "位移列可选: 3 “x”, 4 “y”(命令行: --position 列",
+         Ask("", "4")},
+        {"t,a,b", 3, {}, 0, 0, 0, "位移列可选: 2 “a”, 3 “b”", Ask("", "b")},
+        {"t,x,y,z", 4, Two(), 0, 0, 0,
+         "球1和球2的位移列可选: 2 “x”, 3 “y”, 4 “z”(命令行: --position 列 --position2 列",
+         Ask("", "z", "x", true)},
+        // A name two columns share is offered by number only.
+        {"t,x,x",
+         3,
+         {},
+         0,
+         0,
+         0,
+         "位移列可选: 2 “x”, 3 “x”(命令行: --position 列,列为序号)",
+         Ask("", "3")},
+        {"t,x,t",
+         3,
+         {},
+         0,
+         0,
+         0,
+         "表头不能确定时间列。时间列可选: 1 “t”, 3 “t”(命令行: --time 列,列为序号)",
+         Ask("3", "")},
+        {"",
+         3,
+         {},
+         0,
+         0,
+         0,
+         "表格没有表头,不能确定位移列。位移列可选: 2, 3(命令行: --position 列,列为序号)",
+         Ask("", "2")},
+        {"", 4, {}, 0, 0, 0, "表格没有表头且列数多于所需,请指定时间列和位移列", Ask("1", "4")},
+        // No time: a header that names columns names its time, or the user does.
+        {"x,y",
+         2,
+         {},
+         0,
+         0,
+         0,
+         "表格中没有时间列。如其中一列是时间,请指定时间列;位移列可选: 1 “x”, 2 “y”"
+         "(命令行: --time 列 --position 列,列为序号或表头文字)。表格的列: 1 “x”(位移), 2 “y”(位移)",
+         Ask("1", "2")},
+        {"x,y", 2, Ask("", "2"), 0, 0, 0, "表格中没有时间列"},
+        {"count,Distance (m)",
+         2,
+         {},
+         0,
+         0,
+         0,
+         "表格中没有时间列。如其中一列是时间,请指定时间列(命令行: --time 列,列为序号或表头文字)",
+         Ask("count", "")},
+        {"x (cm),y (cm)",
+         2,
+         {},
+         0,
+         0,
+         0,
+         "表格中没有时间列。表格的列: 1 “x (cm)”(位移), 2 “y (cm)”(位移)"},
+        // An angle is neither a time nor a length, and is never offered.
+        {"a,θ", 2, {}, 0, 0, 0, "表格中没有时间列。表格的列: 1 “a”, 2 “θ”(角度)"},
+        {"a,θ", 2, Ask("", "2"), 0, 0, 0, "第 2 列“θ”是角度,不能作位移"},
+        {"x (px),angle",
+         2,
+         {},
+         0,
+         0,
+         0,
+         "表格中没有时间列,也没有长度(位移)列,无法作为运动记录导入。表格的列: 1 “x "
+         "(px)”(单位不明), "
+         "2 “angle”(角度)"},
+        {"timestamp, angle",
+         2,
+         {},
+         0,
+         0,
+         0,
+         "表格中没有长度(位移)列,无法作为运动记录导入。表格的列: 1 “timestamp”(时间), 2 "
+         "“angle”(角度)"},
+        {"Time (s),Acceleration x (m/s^2),Acceleration y (m/s^2)",
+         3,
+         {},
+         0,
+         0,
+         0,
+         "没有长度(位移)列,无法作为运动记录导入。表格的列: 1 “Time (s)”(时间), "
+         "2 “Acceleration x (m/s^2)”(其他量)"},
         {"Time (s),Latitude (°)", 2, {}, 0, 0, 0, "没有长度"},
+        {"t,x,angle", 3, Two(), 0, 0, 0, "表格中没有两个长度(位移)列,无法作为碰撞实验导入"},
+        {"序号,t,x", 3, Two(), 0, 0, 0, "三列"},
+        // What the user names is checked before anything the header leaves open.
         {"Time (s),Latitude (°),Height (m)", 3, Ask("", "2"), 0, 0, 0,
          "第 2 列“Latitude (°)”的单位“°”不是长度单位"},
         {"t,x (px)", 2, {}, 0, 0, 0, "“px”无法识别"},
-        // An angle without a unit is still no length.
-        {"timestamp, angle", 2, {}, 0, 0, 0, "没有长度"},
-        {"a,θ", 2, {}, 0, 0, 0, "1 “a”, 2 “θ”"},
         {"t,x,angle", 3, Ask("", "angle"), 0, 0, 0, "第 3 列“angle”是角度"},
         {"t (cm),x", 2, Ask("1", "2"), 0, 0, 0, "不是时间单位"},
+        {"t (cm),x,y", 3, Ask("1", ""), 0, 0, 0, "第 1 列“t (cm)”的单位“cm”不是时间单位"},
         {"t,x", 2, Ask("", "z"), 0, 0, 0, "表头中没有列“z”"},
         // A name two columns share is no choice between them.
         {"t,x,x", 3, Ask("", "x"), 0, 0, 0, "表头中第 2 列和第 3 列都名为“x”,请用列序号指定"},
         {"t,x (m),x (m)", 3, Ask("t", " x (m) "), 0, 0, 0, "第 2 列和第 3 列都名为“ x (m) ”"},
-        {"t,x,x", 3, {}, 0, 0, 0, "表头不能确定时间列和位移列"},
         {"t,x", 2, Ask("", "3"), 0, 0, 0, "没有第 3 列"},
         {"t,x", 2, Ask("1", "1"), 0, 0, 0, "不能同时"},
         {"t", 1, {}, 0, 0, 0, "少于两列"},
@@ -147,6 +251,11 @@ TEST(ColumnChoice, TakesWhatTheHeaderOrTheUserNames)
             ASSERT_TRUE(std::holds_alternative<ImportRefusal>(chosen));
             const std::string& reason = std::get<ImportRefusal>(chosen).reason;
             EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+            if (c.offered) {
+                const auto taken = ChooseColumns(shape, *c.offered);
+                EXPECT_TRUE(std::holds_alternative<ColumnChoice>(taken))
+                    << std::get<ImportRefusal>(taken).reason;
+            }
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<ColumnChoice>(chosen))

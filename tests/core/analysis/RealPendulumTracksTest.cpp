@@ -31,6 +31,13 @@ struct TrackFile {
     double valueScale; ///< to the unit the estimate sees
 };
 
+const TrackFile kTrackFiles[] = {
+    {"tracker-pendulum-30fps.txt", 1, 1, 1.0, 1.0},
+    {"opencv-pendulum-angle-30fps.txt", 0, 1, 1.0, 1.0},
+    // Time in ms; the tangential acceleration in mg, read in g.
+    {"microbit-pendulum-accel.txt", 0, 2, 0.001, 0.001},
+};
+
 Track ReadTrack(const TrackFile& file)
 {
     Track track;
@@ -81,13 +88,7 @@ std::vector<double> MeanCrossings(const Track& track)
 
 TEST(RealPendulumTracks, EveryCrossingFoundAndThePeriodWithinHalfAPercent)
 {
-    const TrackFile files[] = {
-        {"tracker-pendulum-30fps.txt", 1, 1, 1.0, 1.0},
-        {"opencv-pendulum-angle-30fps.txt", 0, 1, 1.0, 1.0},
-        // Time in ms; the tangential acceleration in mg, read in g.
-        {"microbit-pendulum-accel.txt", 0, 2, 0.001, 0.001},
-    };
-    for (const TrackFile& file : files) {
+    for (const TrackFile& file : kTrackFiles) {
         const Track track = ReadTrack(file);
         ASSERT_GT(track.t.size(), 100u) << file.name;
         const std::vector<double> own = MeanCrossings(track);
@@ -113,12 +114,7 @@ TEST(RealPendulumTracks, EveryCrossingFoundAndThePeriodWithinHalfAPercent)
 // period it gives as it is.
 TEST(RealPendulumTracks, ThePeriodDoesNotDependOnTheUnit)
 {
-    const TrackFile files[] = {
-        {"tracker-pendulum-30fps.txt", 1, 1, 1.0, 1.0},
-        {"opencv-pendulum-angle-30fps.txt", 0, 1, 1.0, 1.0},
-        {"microbit-pendulum-accel.txt", 0, 2, 0.001, 0.001},
-    };
-    for (const TrackFile& file : files) {
+    for (const TrackFile& file : kTrackFiles) {
         const Track track = ReadTrack(file);
         const int count = static_cast<int>(track.t.size());
         const SineEstimate own = EstimateSine(track.y.data(), track.t.data(), count);

@@ -17,7 +17,7 @@ using namespace quendral;
 // The last byte picks the experiment and the column options, so that both
 // layouts and every way of choosing columns are reached, while a table that
 // ends with a line feed is read with the defaults, as a user would import it.
-ImportOptions OptionsFrom(std::uint8_t choice)
+ImportOptions OptionsFrom(std::uint8_t choice, std::size_t size)
 {
     ImportOptions options;
     if (choice & 1)
@@ -27,6 +27,16 @@ ImportOptions OptionsFrom(std::uint8_t choice)
     options.positionColumn = kColumns[(choice >> 4) & 7];
     if (choice & 0x80)
         options.position2Column = "3";
+    // Without a column asked for, the high bit picks a free fall (which
+    // takes the vertical position) and the input's length a run of a table
+    // of several.
+    if (options.timeColumn.empty() && options.positionColumn.empty() && (choice & 1) == 0) {
+        if (choice & 0x80) {
+            options.kind = ExperimentKind::FreeFall;
+            options.position2Column.clear();
+        }
+        options.run = size % 3;
+    }
     return options;
 }
 
@@ -42,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto preview = PreviewTable(bytes, 20);
     if (const auto* shown = std::get_if<TablePreview>(&preview); shown && shown->rows.size() > 20)
         std::abort();
-    const ImportOptions options = OptionsFrom(choice);
+    const ImportOptions options = OptionsFrom(choice, size);
     ImportSummary summary;
     const auto result = ImportCsv(bytes, options, 100000, &summary);
     if (std::holds_alternative<ExperimentRecord>(result) && options.timeColumn.empty() &&
@@ -53,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         ColumnRequest request;
         request.twoBalls = (choice & 1) != 0;
-        const auto preset = ChooseColumns(*shown, request);
+        request.freeFall = options.kind == ExperimentKind::FreeFall;
+        const auto preset = ChooseColumns(*shown, request, options.run);
         if (!std::holds_alternative<ColumnChoice>(preset) ||
             !(std::get<ColumnChoice>(preset) == summary.columns))
             std::abort();

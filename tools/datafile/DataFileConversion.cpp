@@ -47,11 +47,11 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
 {
     const WholeFile file = ReadWholeFile(input);
     if (!file.ok())
-        return {ConversionResult::Unreadable, {}, file.status, 0, {}};
+        return {ConversionResult::Unreadable, {}, file.status, 0, {}, {}, {}};
     ImportSummary summary;
     const auto imported = ImportCsv(file.bytes(), options, kMaxImportRows, &summary);
     if (const auto* refusal = std::get_if<ImportRefusal>(&imported))
-        return {ConversionResult::Refused, *refusal, FileReadStatus::Read, 0, {}};
+        return {ConversionResult::Refused, *refusal, FileReadStatus::Read, 0, {}, {}, {}};
     ExperimentRecord record = std::get<ExperimentRecord>(imported);
     const double moved = MoveOriginToLowestPosition(record);
     std::string stored =
@@ -60,12 +60,14 @@ ImportOutcome ImportCsvFile(const std::filesystem::path& input, const ImportOpti
     SaveFailure failure = SaveFailure::CannotOpen;
     if (!SaveFileWhole(
             output, [&stored](const ByteSink& sink) { return sink(stored); }, &failure))
-        return {ConversionResult::Unwritable, {}, FileReadStatus::Read, 0, {}, failure};
+        return {ConversionResult::Unwritable, {}, FileReadStatus::Read, 0, {}, {}, {}, failure};
     return {ConversionResult::Done,
             {},
             FileReadStatus::Read,
             summary.rowsLeftOut,
-            OriginMovedText(moved)};
+            OriginMovedText(moved),
+            summary.columns.why,
+            summary.run};
 }
 
 std::variant<ImportCommand, std::string> ParseImportArguments(const std::vector<std::string>& args)

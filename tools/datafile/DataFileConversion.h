@@ -55,6 +55,10 @@ struct ImportOutcome {
     std::size_t rowsLeftOut = 0;
     /// OriginMovedText() when the table's origin was moved; empty otherwise.
     std::string notice;
+    /// Which position a header left open was taken, and why; empty otherwise.
+    std::string columnsTaken;
+    /// The run taken from a table of several; empty otherwise.
+    std::string run;
     /// Why an Unwritable output could not be written.
     SaveFailure write = SaveFailure::CannotOpen;
 };

@@ -95,6 +95,11 @@ int Import(const std::vector<std::string>& args)
     if (outcome.result == ConversionResult::Done && outcome.rowsLeftOut > 0)
         std::fprintf(stderr, "%s: %s\n", input.c_str(),
                      quendral::RowsLeftOutText(outcome.rowsLeftOut).c_str());
+    if (!outcome.run.empty())
+        std::printf("%s: %s\n", input.c_str(), quendral::RunTakenText(outcome.run).c_str());
+    if (!outcome.columnsTaken.empty())
+        std::printf("%s: %s。可用 --position 指定其他列\n", input.c_str(),
+                    outcome.columnsTaken.c_str());
     if (!outcome.notice.empty())
         std::printf("%s: %s\n", input.c_str(), outcome.notice.c_str());
     return ReportFailure(outcome.result, outcome.read, outcome.write, input.c_str(),

@@ -186,36 +186,57 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "[%lld/%lld] %s\n", static_cast<long long>(i + 1),
                      static_cast<long long>(total), name.toUtf8().constData());
 
-        const OpenResult loaded = OpenExperimentFile(
-            ToFileSystemPath(file), {}, [&](const PlainTableFile&) { return arguments->options; });
-        for (const OpenMessage& message : OpenMessages(loaded, MessageForm::CommandLine))
-            for (const std::string& line : message.lines)
-                Complain(file, line);
-        if (loaded.status != OpenStatus::Loaded) {
-            ++skipped;
-            continue;
-        }
-        if (loaded.Incomplete())
-            ++incomplete;
-        const ExperimentRecord& record = loaded.experiment.record;
+        // A table of several runs side by side, none chosen, makes a page
+        // for each run; its summary row names the run.
+        std::size_t runs = 0;
+        const auto open = [&](std::size_t run) {
+            ImportOptions options = arguments->options;
+            if (run > 0)
+                options.run = run;
+            return OpenExperimentFile(ToFileSystemPath(file), {}, [&](const PlainTableFile& table) {
+                runs = table.preview.runs.size();
+                return options;
+            });
+        };
+        const bool eachRun = arguments->options.run == 0 && arguments->options.timeColumn.empty() &&
+                             arguments->options.positionColumn.empty();
+        OpenResult loaded = open(0);
+        const std::size_t runCount = loaded.status == OpenStatus::Refused && eachRun ? runs : 0;
+        for (std::size_t run = runCount > 0 ? 1 : 0; run <= runCount; ++run) {
+            if (run > 0)
+                loaded = open(run);
+            for (const OpenMessage& message : OpenMessages(loaded, MessageForm::CommandLine))
+                for (const std::string& line : message.lines)
+                    Complain(file, line);
+            if (loaded.status != OpenStatus::Loaded) {
+                ++skipped;
+                continue;
+            }
+            if (loaded.Incomplete())
+                ++incomplete;
+            const ExperimentRecord& record = loaded.experiment.record;
+            const std::string rowName =
+                name.toStdString() + (loaded.run.empty() ? "" : " " + loaded.run);
 
-        // Memory that runs out while a file's results are worked out skips
-        // that file alone; its page is drawn only once they are complete.
-        std::optional<ReportContent> content;
-        std::vector<GbkText> row;
-        try {
-            FitResults results;
-            content = PrepareReportContent(record, results, arguments->range);
-            row = SummaryRow(name.toStdString(), record, *content);
-        } catch (const std::bad_alloc&) {
-            Complain(file, kOutOfMemoryText);
-            ++skipped;
-            continue;
+            // Memory that runs out while a file's results are worked out
+            // skips that file alone; its page is drawn only once they are
+            // complete.
+            std::optional<ReportContent> content;
+            std::vector<GbkText> row;
+            try {
+                FitResults results;
+                content = PrepareReportContent(record, results, arguments->range);
+                row = SummaryRow(rowName, record, *content);
+            } catch (const std::bad_alloc&) {
+                Complain(file, kOutOfMemoryText);
+                ++skipped;
+                continue;
+            }
+            writer.AddPage([&](const Rect& page, Surface& surface) {
+                RenderPrintedReport(page, surface, record, *content);
+            });
+            rows.push_back(std::move(row));
         }
-        writer.AddPage([&](const Rect& page, Surface& surface) {
-            RenderPrintedReport(page, surface, record, *content);
-        });
-        rows.push_back(std::move(row));
     }
 
     if (writer.pageCount() == 0) {

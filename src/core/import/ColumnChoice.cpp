@@ -5,6 +5,7 @@
 #include "core/data/PrintfText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace quendral {
@@ -94,6 +95,10 @@ public:
         for (std::size_t k = 0; k < table.columns; ++k)
             m_headers.push_back(k < table.header.size() ? ReadColumnHeader(table.header[k])
                                                         : ColumnHeader{});
+        m_allowed.assign(table.columns, table.only.empty());
+        for (std::size_t k : table.only)
+            if (k < table.columns)
+                m_allowed[k] = true;
         // A single cell that names nothing ("Run 1") is a title, not names.
         m_names = table.header.size() >= 2 ||
                   std::any_of(m_headers.begin(), m_headers.end(), SaysWhatItHolds);
@@ -101,40 +106,58 @@ public:
             m_first = 1;
     }
 
-    std::variant<ColumnChoice, ImportRefusal> Choose()
+    // What the request and the header decide, or the refusal of a column
+    // the user asked for.
+    struct Decision {
+        std::optional<std::size_t> time;
+        std::vector<std::size_t> positions;
+        std::string why;
+        std::optional<ImportRefusal> refusal;
+    };
+
+    Decision Decide() const
     {
+        Decision d;
+        std::optional<std::size_t>& time = d.time;
+        std::vector<std::size_t>& positions = d.positions;
         const std::size_t needed = m_request.twoBalls ? 2 : 1;
         if (m_table.columns < m_first + 1 + needed && m_request.time.empty() &&
-            m_request.position.empty())
-            return ImportRefusal{m_table.firstRowLine,
-                                 m_request.twoBalls
-                                     ? "碰撞实验每行需要时间、球1位移和球2位移三列数据"
-                                     : "少于两列数据(时间和位移)"};
+            m_request.position.empty()) {
+            d.refusal =
+                ImportRefusal{m_table.firstRowLine,
+                              m_request.twoBalls ? "碰撞实验每行需要时间、球1位移和球2位移三列数据"
+                                                 : "少于两列数据(时间和位移)"};
+            return d;
+        }
 
         // The user's columns are checked as soon as they are known, so that
         // a wrong one is named before anything the header leaves open.
-        std::optional<std::size_t> time;
-        std::vector<std::size_t> positions;
         if (!m_request.time.empty()) {
             auto column = Resolve(m_request.time);
-            if (auto* refusal = std::get_if<ImportRefusal>(&column))
-                return *refusal;
+            if (auto* refusal = std::get_if<ImportRefusal>(&column)) {
+                d.refusal = std::move(*refusal);
+                return d;
+            }
             time = std::get<std::size_t>(column);
-            if (auto refusal = TimeProblem(*time))
-                return *refusal;
+            if ((d.refusal = TimeProblem(*time)))
+                return d;
         }
         for (const std::string* asked : {&m_request.position, &m_request.position2}) {
             if (asked->empty() || (asked == &m_request.position2 && !m_request.twoBalls))
                 continue;
             auto column = Resolve(*asked);
-            if (auto* refusal = std::get_if<ImportRefusal>(&column))
-                return *refusal;
+            if (auto* refusal = std::get_if<ImportRefusal>(&column)) {
+                d.refusal = std::move(*refusal);
+                return d;
+            }
             positions.push_back(std::get<std::size_t>(column));
-            if (auto refusal = PositionProblem(positions.back()))
-                return *refusal;
+            if ((d.refusal = PositionProblem(positions.back())))
+                return d;
         }
-        if (!m_request.position2.empty() && m_request.position.empty())
-            return ImportRefusal{0, "指定了球2位移列,也需要指定球1位移列(--position)"};
+        if (!m_request.position2.empty() && m_request.position.empty()) {
+            d.refusal = ImportRefusal{0, "指定了球2位移列,也需要指定球1位移列(--position)"};
+            return d;
+        }
 
         if (!time)
             time = Unique(NamedTime, {});
@@ -151,6 +174,9 @@ public:
             const std::vector<std::size_t> named = NamedPositions(Taken(time, positions));
             if (positions.size() + named.size() == needed)
                 positions.insert(positions.end(), named.begin(), named.end());
+            else if (needed == 1 && positions.empty())
+                if (auto picked = Picked(named, d.why))
+                    positions.push_back(*picked);
         }
         // Once the time is known, the only columns left that may hold a
         // length are the positions.
@@ -165,10 +191,20 @@ public:
                     remaining.size())
                 positions.insert(positions.end(), remaining.begin(), remaining.end());
         }
+        return d;
+    }
 
-        if (!time || positions.size() < needed)
-            return Undecided(time, positions);
-        return Checked(*time, positions);
+    std::variant<ColumnChoice, ImportRefusal> Choose() const
+    {
+        Decision d = Decide();
+        if (d.refusal)
+            return std::move(*d.refusal);
+        if (!d.time || d.positions.size() < (m_request.twoBalls ? 2u : 1u))
+            return Undecided(d.time, d.positions);
+        auto checked = Checked(*d.time, d.positions);
+        if (auto* choice = std::get_if<ColumnChoice>(&checked))
+            choice->why = std::move(d.why);
+        return checked;
     }
 
 private:
@@ -178,7 +214,8 @@ private:
     {
         std::vector<std::size_t> found;
         for (std::size_t k = m_first; k < m_headers.size(); ++k)
-            if (test(m_headers[k]) && std::find(taken.begin(), taken.end(), k) == taken.end())
+            if (m_allowed[k] && test(m_headers[k]) &&
+                std::find(taken.begin(), taken.end(), k) == taken.end())
                 found.push_back(k);
         return found;
     }
@@ -190,6 +227,53 @@ private:
         if (found.size() == 1)
             return found.front();
         return std::nullopt;
+    }
+
+    // One position among several named ones, by the experiment: a free
+    // fall's vertical one, else the one that ranges clearly farthest.
+    std::optional<std::size_t> Picked(std::vector<std::size_t> named, std::string& why) const
+    {
+        std::erase_if(named, [this](std::size_t k) { return !CanBePosition(m_headers[k]); });
+        if (named.size() < 2)
+            return std::nullopt;
+        if (m_request.freeFall) {
+            std::vector<std::size_t> vertical = named;
+            std::erase_if(vertical, [this](std::size_t k) { return !m_headers[k].vertical; });
+            if (vertical.size() == 1) {
+                why = Taking(vertical.front()) + "自由落体取竖直方向的一列(y、高度)";
+                return vertical.front();
+            }
+        }
+        if (!m_table.span)
+            return std::nullopt;
+        // Compared in metres: "x (cm)" beside "y (m)".
+        std::optional<std::size_t> farthest;
+        double longest = 0.0;
+        double next = 0.0;
+        for (std::size_t k : named) {
+            const double span = m_table.span(k) * m_headers[k].scale;
+            if (!std::isfinite(span))
+                return std::nullopt;
+            if (span > longest) {
+                next = longest;
+                longest = span;
+                farthest = k;
+            } else {
+                next = std::max(next, span);
+            }
+        }
+        constexpr double kClearly = 1.5;
+        if (!farthest || longest < kClearly * next)
+            return std::nullopt;
+        why = Taking(*farthest) + PrintfText("可选的位移列中它的数值变化最大(%.3g,其余至多 %.3g)",
+                                             m_table.span(*farthest),
+                                             next / m_headers[*farthest].scale);
+        return farthest;
+    }
+
+    std::string Taking(std::size_t column) const
+    {
+        return PrintfText("位移取第 %zu 列“", column + 1) + Cell(column) + "”: ";
     }
 
     // The columns named positions, else those with a unit of length.
@@ -238,9 +322,10 @@ private:
 
     std::string ColumnList() const
     {
-        std::vector<std::size_t> all(m_table.columns);
-        for (std::size_t k = 0; k < all.size(); ++k)
-            all[k] = k;
+        std::vector<std::size_t> all;
+        for (std::size_t k = 0; k < m_table.columns; ++k)
+            if (m_allowed[k])
+                all.push_back(k);
         return "表格的列: " + Listed(all, true);
     }
 
@@ -270,7 +355,7 @@ private:
         }
         std::vector<std::size_t> named;
         for (std::size_t k = 0; k < m_table.header.size(); ++k)
-            if (Trim(m_table.header[k]) == Trim(asked))
+            if (m_allowed[k] && Trim(m_table.header[k]) == Trim(asked))
                 named.push_back(k);
         if (named.empty())
             return ImportRefusal{m_table.headerLine,
@@ -422,6 +507,8 @@ private:
     const TableShape& m_table;
     const ColumnRequest& m_request;
     std::vector<ColumnHeader> m_headers;
+    // The columns the choice may take from.
+    std::vector<bool> m_allowed;
     // Whether the header names the columns (else it is a title or absent).
     bool m_names = false;
     std::size_t m_first = 0;
@@ -433,6 +520,12 @@ std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TableShape& table,
                                                         const ColumnRequest& request)
 {
     return Chooser(table, request).Choose();
+}
+
+DecidedColumns DecideColumns(const TableShape& table, const ColumnRequest& request)
+{
+    const auto decision = Chooser(table, request).Decide();
+    return {decision.time, decision.positions, decision.why};
 }
 
 } // namespace quendral

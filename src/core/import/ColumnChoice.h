@@ -3,6 +3,8 @@
 #include "ImportRefusal.h"
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +22,9 @@ struct ColumnChoice {
     double timeScale = 1.0;
     double disp1Scale = 1.0;
     double disp2Scale = 1.0;
+    /// Why the position is the one taken where the header names several
+    /// (ChooseColumns()); empty where the header or the request decides.
+    std::string why;
 
     friend bool operator==(const ColumnChoice&, const ColumnChoice&) = default;
 };
@@ -31,6 +36,8 @@ struct ColumnRequest {
     std::string position;
     std::string position2;
     bool twoBalls = false;
+    /// A free fall: among several positions the vertical one is taken.
+    bool freeFall = false;
 };
 
 /// Where the table's header and first sample row are, for messages.
@@ -42,6 +49,24 @@ struct TableShape {
     /// Line numbers (from 1) of the header (0 when none) and the first row.
     std::size_t headerLine = 0;
     std::size_t firstRowLine = 0;
+    /// How far a column's values range over the sample rows (largest less
+    /// smallest, in the column's own unit), NaN where it holds no number;
+    /// unset where the rows are not at hand. Asked only for the positions
+    /// among which it decides.
+    std::function<double(std::size_t column)> span;
+    /// The columns a choice may take from (one run of a table of several,
+    /// TableRun); empty for all. Those of the header then name the column
+    /// without its run.
+    std::vector<std::size_t> only;
+};
+
+/// What the header and the request decide on their own, each part whether
+/// or not the others are: the time column and the positions found.
+struct DecidedColumns {
+    std::optional<std::size_t> time;
+    std::vector<std::size_t> positions;
+    /// ColumnChoice::why for a position picked among several.
+    std::string why;
 };
 
 /// Chooses the time and position columns: the ones the request names (each
@@ -53,7 +78,18 @@ struct TableShape {
 /// time column, no length column) or which columns are open, offers only
 /// choices that would then be taken, and lists the columns with what each
 /// header says it is.
+///
+/// Where one ball's position is open among several named ones (a video
+/// track's x and y), a free fall takes the one named vertical (y, h,
+/// height, 高度); otherwise, or without one, the one whose values range
+/// farthest in metres (TableShape::span), when it ranges at least half as
+/// far again as any other. ColumnChoice::why then says which and why.
 std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TableShape& table,
                                                         const ColumnRequest& request);
+
+/// The columns ChooseColumns() would decide for `request` so far as it
+/// can, for a dialog to preselect: a time the header names is given even
+/// where the positions stay open, and the other way round.
+DecidedColumns DecideColumns(const TableShape& table, const ColumnRequest& request);
 
 } // namespace quendral

@@ -54,6 +54,10 @@ constexpr std::string_view kPositionWords[] = {
     "deplacement", "distanza",   "posizione",  "位移",       "位置",
     "距离",        "高度",       "路程",       "坐标",
 };
+// The positions that name the up-down direction (a video's y axis).
+constexpr std::string_view kVerticalWords[] = {
+    "y", "h", "height", "y position", "høyde", "höhe", "hoehe", "altura", "hauteur", "高度",
+};
 // An angle is never a displacement, even where its column has no unit.
 constexpr std::string_view kAngleWords[] = {
     "angle",  "theta",  "θ",      "phi", "φ",    "ϕ",    "winkel", "ángulo",
@@ -193,7 +197,13 @@ ColumnHeader ReadColumnHeader(std::string_view cell)
         header.unitKind = UnitKind::Unknown;
         header.unit = std::string(unknownUnit);
     }
-    header.role = RoleOf(cell.substr(0, std::min(nameEnd, cell.size())));
+    const std::string_view name = cell.substr(0, std::min(nameEnd, cell.size()));
+    header.role = RoleOf(name);
+    if (header.role == ColumnRole::Position) {
+        const std::string lower = Lower(Trim(name));
+        header.vertical =
+            Contains(kVerticalWords, lower) || Contains(kVerticalWords, BaseName(lower));
+    }
     return header;
 }
 

@@ -38,6 +38,9 @@ struct ColumnHeader {
     std::string unit;
     /// Seconds or metres per unit of the column; 1 for no or another unit.
     double scale = 1.0;
+    /// A position named as the vertical one (y, h, height, 高度, …), the
+    /// way video tracks and falls are written.
+    bool vertical = false;
 };
 
 /// Reads a header cell: the unit in (), [], （）, after the last '/' or

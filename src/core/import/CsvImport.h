@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -32,6 +33,8 @@ struct ImportSummary {
     ColumnChoice columns;
     /// Sample rows left out because a taken cell was empty or "NaN".
     std::size_t rowsLeftOut = 0;
+    /// The name of the run taken from a table of several; empty otherwise.
+    std::string run;
 };
 
 /// The layout of a CSV input, from its first non-empty line.

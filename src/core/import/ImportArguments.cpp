@@ -59,7 +59,7 @@ std::string* ColumnField(ImportOptions& options, const std::string& name)
 bool IsImportOption(const std::string& name)
 {
     ImportOptions probe;
-    return name == "kind" || NumberField(probe, name) != nullptr ||
+    return name == "kind" || name == "run" || NumberField(probe, name) != nullptr ||
            ColumnField(probe, name) != nullptr;
 }
 
@@ -93,6 +93,15 @@ std::variant<ImportArguments, std::string> TakeImportOptions(const std::vector<s
             taken.options.kind = std::get<ExperimentKind>(kind);
             continue;
         }
+        if (name == "run") {
+            // A run counts from 1; no table holds a billion.
+            const bool digits = !value.empty() && value.size() <= 9 &&
+                                value.find_first_not_of("0123456789") == std::string::npos;
+            taken.options.run = digits ? std::stoul(value) : 0;
+            if (taken.options.run == 0)
+                return "选项 --run 的取值应是从 1 起的序号: " + value;
+            continue;
+        }
         if (std::string* column = ColumnField(taken.options, name)) {
             if (value.empty())
                 return "选项 --" + name + " 缺少取值";
@@ -120,7 +129,8 @@ std::string ImportOptionsUsage()
            "  --length 毫米     摆线长         --angle 度        导轨倾角\n"
            "  --time 列         时间列         --position 列     位移列\n"
            "  --position2 列    球2位移列(碰撞实验)\n"
-           "  列为从 1 起的列号或表头文字;不指定时按表头选择。\n";
+           "  列为从 1 起的列号或表头文字;不指定时按表头选择。\n"
+           "  --run 序号        表格中并排有多次运行时,导入第几次(从 1 起)\n";
 }
 
 } // namespace quendral

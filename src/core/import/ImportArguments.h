@@ -19,7 +19,7 @@ struct ImportArguments {
 /// NAME" (a kind's name or a shortening of it, KindFromArgument()), "--mass G", "--diameter MM",
 /// "--mass2 G", "--diameter2 MM", "--length MM", "--angle DEG" and the columns
 /// "--time COL", "--position COL", "--position2 COL" (a 1-based number or a
-/// header text), each also
+/// header text) and "--run N" (a run of a table of several, from 1), each also
 /// as "--name=value". Any other argument, an unknown option too, is left in
 /// `rest` for the command to read. A text saying what is wrong when an
 /// import option has no value or a value that does not fit.

@@ -67,6 +67,9 @@ struct ImportOptions {
     std::string timeColumn;
     std::string positionColumn;
     std::string position2Column;
+    /// Which run of a table of several to take, from 1 (TableRun); 0 for
+    /// none chosen.
+    std::size_t run = 0;
     ReportDetails details;
 
     friend bool operator==(const ImportOptions&, const ImportOptions&) = default;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace quendral {
@@ -139,6 +140,37 @@ std::optional<ImportRefusal> ReadSamples(std::string_view text, LineReader& read
         summary->rowsLeftOut = samples.leftOut();
     }
     return std::nullopt;
+}
+
+std::vector<double> ColumnSpans(std::string_view rows, char separator, std::size_t columns)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> lowest(columns, none);
+    std::vector<double> highest(columns, none);
+    LineReader reader(rows);
+    FieldSplitter splitter;
+    std::string_view line;
+    while (reader.Next(line)) {
+        if (IsEmptyLine(line))
+            continue;
+        if (!splitter.Split(line, separator))
+            break;
+        const std::vector<std::string_view>& fields = splitter.fields();
+        for (std::size_t k = 0; k < columns && k < fields.size(); ++k) {
+            double value = 0.0;
+            if (ParseNumberField(fields[k], separator != ',', value) != NumberStatus::Ok)
+                continue;
+            // NaN compares false: the first number sets both.
+            if (!(value >= lowest[k]))
+                lowest[k] = value;
+            if (!(value <= highest[k]))
+                highest[k] = value;
+        }
+    }
+    std::vector<double> spans(columns, none);
+    for (std::size_t k = 0; k < columns; ++k)
+        spans[k] = highest[k] - lowest[k];
+    return spans;
 }
 
 void FinishRecord(ExperimentRecord& record)

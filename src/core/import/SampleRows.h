@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // The sample rows of an import, read the same way in a raw-data export and
 // in a plain table.
@@ -47,6 +48,12 @@ std::optional<ImportRefusal> ReadSamples(std::string_view text, LineReader& read
                                          const ColumnChoice& columns, char separator,
                                          std::int32_t maxRows, ExperimentRecord& record,
                                          ImportSummary* summary);
+
+/// How far each of the first `columns` columns ranges over the sample rows
+/// that start `rows` (largest less smallest of the numbers it holds, in its
+/// own unit; NaN for a column without a number). A cell that is no number
+/// counts for nothing; a line of too many fields ends the rows.
+std::vector<double> ColumnSpans(std::string_view rows, char separator, std::size_t columns);
 
 /// Sets the record's sample count and middle sample from the rows read and
 /// empties the series the load derives (velocities, accelerations).

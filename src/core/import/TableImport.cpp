@@ -2,10 +2,12 @@
 
 #include "ColumnHeader.h"
 #include "SampleRows.h"
+#include "TableRuns.h"
 #include "core/data/ExperimentKind.h"
 #include "core/data/PrintfText.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace quendral {
@@ -141,6 +143,35 @@ std::optional<ImportRefusal> LocateTable(LineReader& reader, TableStart& start)
     return std::nullopt;
 }
 
+std::optional<ImportRefusal> TakeRun(TableShape& shape, std::size_t run, bool columnsAsked,
+                                     std::string* name)
+{
+    const std::vector<TableRun> runs = FindRuns(shape.header);
+    if (runs.empty()) {
+        if (run > 1)
+            return ImportRefusal{shape.headerLine,
+                                 PrintfText("表格中只有一次记录,没有第 %zu 次运行", run)};
+        return std::nullopt;
+    }
+    if (run == 0) {
+        if (columnsAsked)
+            return std::nullopt;
+        return ImportRefusal{shape.headerLine,
+                             PrintfText("表格中并排有 %zu 次运行: ", runs.size()) + RunList(runs) +
+                                 "。请选择导入哪一次(命令行: --run 序号)"};
+    }
+    if (run > runs.size())
+        return ImportRefusal{shape.headerLine,
+                             PrintfText("没有第 %zu 次运行,表格中有: ", run) + RunList(runs)};
+    const TableRun& taken = runs[run - 1];
+    for (std::size_t k : taken.columns)
+        shape.header[k] = WithoutRun(shape.header[k]);
+    shape.only = taken.columns;
+    if (name)
+        *name = taken.name;
+    return std::nullopt;
+}
+
 std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
                                                           const ImportOptions& options,
                                                           std::int32_t maxRows,
@@ -155,11 +186,26 @@ std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
     TableStart start;
     if (auto refusal = LocateTable(reader, start))
         return *refusal;
+    std::string run;
+    if (auto refusal =
+            TakeRun(start.shape, options.run,
+                    !options.timeColumn.empty() || !options.positionColumn.empty(), &run))
+        return *refusal;
     ColumnRequest request;
     request.time = options.timeColumn;
     request.position = options.positionColumn;
     request.position2 = options.position2Column;
     request.twoBalls = IsMomentum(record);
+    request.freeFall = kindOf(record) == ExperimentKind::FreeFall;
+    // The rows are measured only where the header leaves the position open.
+    std::vector<double> spans;
+    start.shape.span = [&](std::size_t column) {
+        if (spans.empty())
+            spans = ColumnSpans(
+                text.substr(static_cast<std::size_t>(start.firstRow.data() - text.data())),
+                start.separator, start.shape.columns);
+        return column < spans.size() ? spans[column] : std::numeric_limits<double>::quiet_NaN();
+    };
     auto chosen = ChooseColumns(start.shape, request);
     if (auto* refusal = std::get_if<ImportRefusal>(&chosen))
         return std::move(*refusal);
@@ -170,6 +216,8 @@ std::variant<ExperimentRecord, ImportRefusal> ImportTable(std::string_view text,
         return *refusal;
     if (record.time.empty())
         return NoRows();
+    if (summary)
+        summary->run = run;
     FinishRecord(record);
     return record;
 }

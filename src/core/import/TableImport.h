@@ -34,6 +34,15 @@ struct TableStart {
 /// header set apart by spaces whose names do not match the row's columns.
 std::optional<ImportRefusal> LocateTable(LineReader& reader, TableStart& start);
 
+/// Narrows the table `shape` to run `run` (from 1) of those its header
+/// names (FindRuns()): only that run's columns may be taken, and its header
+/// cells name them without the run. Refused where the header names several
+/// and `run` picks none (unless `columnsAsked`: the user's columns then
+/// decide), or where `run` is more than the runs there are. `name`
+/// receives the run's name.
+std::optional<ImportRefusal> TakeRun(TableShape& shape, std::size_t run, bool columnsAsked,
+                                     std::string* name);
+
 /// Imports a plain table (UTF-8 `text`; see ImportCsv()): the experiment
 /// from `options` (其他实验 when they name none), the columns chosen by
 /// ChooseColumns() from the options and the header, then every sample row.

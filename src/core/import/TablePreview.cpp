@@ -4,7 +4,11 @@
 #include "InputText.h"
 #include "LineReader.h"
 #include "RawDataImport.h"
+#include "SampleRows.h"
 #include "TableImport.h"
+#include "TableRuns.h"
+
+#include <limits>
 
 namespace quendral {
 
@@ -25,6 +29,12 @@ std::variant<TablePreview, ImportRefusal> PreviewTable(std::string_view bytes, s
     preview.columns = start.shape.columns;
     preview.headerLine = start.shape.headerLine;
     preview.firstRowLine = start.shape.firstRowLine;
+    for (const TableRun& run : FindRuns(start.shape.header))
+        preview.runs.push_back(run.name);
+    const std::string_view text = input.text();
+    preview.spans =
+        ColumnSpans(text.substr(static_cast<std::size_t>(start.firstRow.data() - text.data())),
+                    start.separator, preview.columns);
     FieldSplitter splitter;
     std::string_view line = start.firstRow;
     for (bool more = maxRows > 0; more; more = preview.rows.size() < maxRows && reader.Next(line)) {
@@ -37,15 +47,36 @@ std::variant<TablePreview, ImportRefusal> PreviewTable(std::string_view bytes, s
     return preview;
 }
 
-std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TablePreview& table,
-                                                        const ColumnRequest& request)
+namespace {
+
+TableShape ShapeOf(const TablePreview& table, std::size_t run)
 {
     TableShape shape;
     shape.header.assign(table.header.begin(), table.header.end());
     shape.columns = table.columns;
     shape.headerLine = table.headerLine;
     shape.firstRowLine = table.firstRowLine;
-    return ChooseColumns(shape, request);
+    shape.span = [&table](std::size_t column) {
+        return column < table.spans.size() ? table.spans[column]
+                                           : std::numeric_limits<double>::quiet_NaN();
+    };
+    // A run beyond those there are leaves the whole table to choose from.
+    (void)TakeRun(shape, run, true, nullptr);
+    return shape;
+}
+
+} // namespace
+
+std::variant<ColumnChoice, ImportRefusal>
+ChooseColumns(const TablePreview& table, const ColumnRequest& request, std::size_t run)
+{
+    return ChooseColumns(ShapeOf(table, run), request);
+}
+
+DecidedColumns DecideColumns(const TablePreview& table, const ColumnRequest& request,
+                             std::size_t run)
+{
+    return DecideColumns(ShapeOf(table, run), request);
 }
 
 } // namespace quendral

@@ -24,6 +24,11 @@ struct TablePreview {
     /// Line numbers (from 1) of the header (0 when none) and the first row.
     std::size_t headerLine = 0;
     std::size_t firstRowLine = 0;
+    /// How far each column ranges over all the sample rows (ColumnSpans()).
+    std::vector<double> spans;
+    /// The names of the runs the header names where it names several
+    /// (FindRuns()); empty otherwise.
+    std::vector<std::string> runs;
 };
 
 /// The header and first `maxRows` sample rows of a plain table, read as
@@ -35,7 +40,13 @@ std::variant<TablePreview, ImportRefusal> PreviewTable(std::string_view bytes, s
 /// The columns an import of the previewed table takes for `request`
 /// (ChooseColumns()): with an empty request the ones the header presets, or
 /// the refusal that says why the header does not decide.
-std::variant<ColumnChoice, ImportRefusal> ChooseColumns(const TablePreview& table,
-                                                        const ColumnRequest& request);
+/// With `run` (from 1), among the columns of that run alone (TakeRun()).
+std::variant<ColumnChoice, ImportRefusal>
+ChooseColumns(const TablePreview& table, const ColumnRequest& request, std::size_t run = 0);
+
+/// The columns the previewed table decides for `request` so far as it can
+/// (DecideColumns()), within `run` as ChooseColumns().
+DecidedColumns DecideColumns(const TablePreview& table, const ColumnRequest& request,
+                             std::size_t run = 0);
 
 } // namespace quendral

@@ -52,6 +52,8 @@ OpenResult FromImport(std::variant<LoadResult, ImportRefusal> loaded,
         return Failed(OpenStatus::Refused, path, kind, std::move(*refusal));
     OpenResult result = FromLoad(std::move(std::get<LoadResult>(loaded)), path, kind);
     result.rowsLeftOut = summary.rowsLeftOut;
+    result.columnsTaken = summary.columns.why;
+    result.run = summary.run;
     return result;
 }
 
@@ -152,6 +154,11 @@ OpenResult OpenDataFile(const std::filesystem::path& path, const LoadedExperimen
     return WithinMemory(path, FileKind::StoredDataFile, [&] {
         return FromLoad(LoadExperiment(path, previous), path, FileKind::StoredDataFile);
     });
+}
+
+std::string RunTakenText(const std::string& run)
+{
+    return run.empty() ? std::string() : "导入表格中的运行“" + run + "”";
 }
 
 std::string RowsLeftOutText(std::size_t rows)

@@ -72,6 +72,11 @@ struct OpenResult {
     std::int32_t declaredSamples = 0;
     /// Rows of a table left out because a taken cell was empty or "NaN".
     std::size_t rowsLeftOut = 0;
+    /// Which position a table's header left open was taken, and why
+    /// (ColumnChoice::why); empty otherwise.
+    std::string columnsTaken;
+    /// The run taken from a table of several (TableRun); empty otherwise.
+    std::string run;
 
     /// Loaded, but with fewer samples than the file declares.
     bool Incomplete() const
@@ -104,5 +109,9 @@ OpenResult OpenDataFile(const std::filesystem::path& path, const LoadedExperimen
 /// The notice of table rows left out (UTF-8): "N 行所选列缺少数值(单元格为空
 /// 或 NaN),未导入"; empty for none.
 std::string RowsLeftOutText(std::size_t rows);
+
+/// "导入表格中的运行“Run #2”": which run of a table of several was taken;
+/// empty for none.
+std::string RunTakenText(const std::string& run);
 
 } // namespace quendral

@@ -83,6 +83,10 @@ std::vector<OpenMessage> LoadedMessages(const OpenResult& result, MessageForm fo
     // What the load changed in the values it read is one notice.
     std::vector<std::string> changes;
     std::string rowsLeftOut = RowsLeftOutText(result.rowsLeftOut);
+    if (!result.run.empty())
+        changes.push_back(RunTakenText(result.run));
+    if (!result.columnsTaken.empty())
+        changes.push_back(result.columnsTaken);
     if (form == MessageForm::CommandLine && !result.notice.empty())
         changes.push_back(result.notice);
     if (!rowsLeftOut.empty())

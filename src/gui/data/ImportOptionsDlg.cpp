@@ -31,6 +31,8 @@ const double kSteepestAngle = kImportAngleLimit - std::pow(10.0, -kDecimals);
 constexpr int kLongestDetail = 100;
 // Tall enough for the preview's rows without a scroll bar on most tables.
 constexpr int kPreviewHeight = 240;
+// The widest a preview column grows for its name, in digits.
+constexpr int kWidestColumn = 32;
 
 // What each column box chooses, and how a chosen column is marked in the preview.
 const char* const kColumnLabels[] = {"时间列:", "位移列:", "球2位移列:"};
@@ -76,6 +78,7 @@ QTableWidget* NewPreview(const TablePreview& table, QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->verticalHeader()->setVisible(false);
+    view->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         for (std::size_t c = 0; c < table.rows[r].size(); ++c)
             view->setItem(static_cast<int>(r), static_cast<int>(c),
@@ -114,6 +117,20 @@ ImportOptionsDlg::ImportOptionsDlg(const QString& fileName, const TablePreview& 
 
     auto* columnGroup = new QGroupBox(QStringLiteral("数据列"), this);
     m_columnForm = new QFormLayout(columnGroup);
+    // A table of several runs side by side: one is imported, the user says which.
+    if (!m_table.runs.empty()) {
+        m_run = new QComboBox(columnGroup);
+        for (std::size_t k = 0; k < m_table.runs.size(); ++k)
+            m_run->addItem(QStringLiteral("%1 “%2”").arg(k + 1).arg(FromUtf8(m_table.runs[k])));
+        if (initial.run >= 1 && initial.run <= m_table.runs.size())
+            m_run->setCurrentIndex(static_cast<int>(initial.run - 1));
+        m_columnForm->addRow(QStringLiteral("运行:"), m_run);
+        connect(m_run, &QComboBox::currentIndexChanged, this, [this] {
+            // Another run has columns of its own.
+            m_columnsChosen = false;
+            PresetColumns();
+        });
+    }
     for (std::size_t k = 0; k < m_columns.size(); ++k) {
         auto* box = m_columns[k] = new QComboBox(columnGroup);
         box->addItem(QStringLiteral("(请选择)"), -1);
@@ -121,11 +138,19 @@ ImportOptionsDlg::ImportOptionsDlg(const QString& fileName, const TablePreview& 
             box->addItem(ColumnName(m_table, column), static_cast<int>(column));
         m_columnForm->addRow(QString::fromUtf8(kColumnLabels[k]), box);
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
-            if (!m_presetting)
+            if (!m_presetting) {
                 m_columnsChosen = true;
+                // The user's own choice needs no reason.
+                m_why->hide();
+            }
             CheckColumns();
         });
     }
+    m_why = new QLabel(columnGroup);
+    m_why->setTextFormat(Qt::PlainText);
+    m_why->setWordWrap(true);
+    m_why->hide();
+    m_columnForm->addRow(m_why);
 
     auto* kindGroup = new QGroupBox(QStringLiteral("实验"), this);
     auto* form = m_form = new QFormLayout(kindGroup);
@@ -191,6 +216,7 @@ ImportOptions ImportOptionsDlg::Options() const
     options.diameterMm2 = m_diameter2->value();
     options.lengthMm = m_length->value();
     options.angleDegrees = m_angle->value();
+    options.run = Run();
     std::string* const columns[] = {&options.timeColumn, &options.positionColumn,
                                     &options.position2Column};
     for (std::size_t k = 0; k < m_columns.size(); ++k) {
@@ -212,6 +238,11 @@ QString ImportOptionsDlg::columnProblem() const
 ExperimentKind ImportOptionsDlg::SelectedKind() const
 {
     return kAllExperimentKinds[static_cast<size_t>(m_kind->currentIndex())];
+}
+
+std::size_t ImportOptionsDlg::Run() const
+{
+    return m_run ? static_cast<std::size_t>(m_run->currentIndex() + 1) : 0;
 }
 
 bool ImportOptionsDlg::TwoBalls() const
@@ -248,27 +279,36 @@ void ImportOptionsDlg::EnableForKind()
     enable(m_columnForm, position2Box(), used.secondBall);
 }
 
-void ImportOptionsDlg::PresetColumns()
+ColumnRequest ImportOptionsDlg::Request() const
 {
     ColumnRequest request;
     request.twoBalls = TwoBalls();
-    const auto preset = ChooseColumns(m_table, request);
-    const auto* choice = std::get_if<ColumnChoice>(&preset);
-    const int columns[] = {choice ? static_cast<int>(choice->time) : -1,
-                           choice ? static_cast<int>(choice->disp1) : -1,
-                           choice && request.twoBalls ? static_cast<int>(choice->disp2) : -1};
+    request.freeFall = SelectedKind() == ExperimentKind::FreeFall;
+    return request;
+}
+
+void ImportOptionsDlg::PresetColumns()
+{
+    // Each column the header decides is set, whether or not the others are.
+    const DecidedColumns decided = DecideColumns(m_table, Request(), Run());
+    const auto position = [&decided](std::size_t k) {
+        return k < decided.positions.size() ? static_cast<int>(decided.positions[k]) : -1;
+    };
+    const int columns[] = {decided.time ? static_cast<int>(*decided.time) : -1, position(0),
+                           TwoBalls() ? position(1) : -1};
     m_presetting = true;
     for (std::size_t k = 0; k < m_columns.size(); ++k)
         m_columns[k]->setCurrentIndex(m_columns[k]->findData(columns[k]));
     m_presetting = false;
+    m_why->setText(FromUtf8(decided.why));
+    m_why->setVisible(!decided.why.empty());
     CheckColumns();
 }
 
 void ImportOptionsDlg::CheckColumns()
 {
     const bool twoBalls = TwoBalls();
-    ColumnRequest request;
-    request.twoBalls = twoBalls;
+    ColumnRequest request = Request();
     std::string* const asked[] = {&request.time, &request.position, &request.position2};
     bool missing = false;
     for (std::size_t k = 0; k < m_columns.size(); ++k) {
@@ -284,14 +324,16 @@ void ImportOptionsDlg::CheckColumns()
     if (missing) {
         problem = twoBalls ? QStringLiteral("请选择时间列、球1位移列和球2位移列")
                            : QStringLiteral("请选择时间列和位移列");
-    } else if (const auto chosen = ChooseColumns(m_table, request);
+    } else if (const auto chosen = ChooseColumns(m_table, request, Run());
                const auto* refusal = std::get_if<ImportRefusal>(&chosen)) {
         problem = FromUtf8(refusal->reason);
     }
     m_problem->setText(problem);
     m_ok->setEnabled(problem.isEmpty());
 
-    // The preview's header names each column and what it is taken as.
+    // The preview's header names each column and what it is taken as; a
+    // column is as wide as its name, up to a limit past which the name is
+    // elided and shown whole in the tooltip.
     for (int column = 0; column < m_preview->columnCount(); ++column) {
         QString text = QString::number(column + 1);
         const auto cell = static_cast<std::size_t>(column);
@@ -300,8 +342,14 @@ void ImportOptionsDlg::CheckColumns()
         for (std::size_t k = 0; k < m_columns.size(); ++k)
             if ((k < 2 || twoBalls) && ChosenColumn(m_columns[k]) == column)
                 text += QStringLiteral("\n[%1]").arg(QString::fromUtf8(kColumnMarks[k]));
-        m_preview->setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+        auto* item = new QTableWidgetItem(text);
+        item->setToolTip(text);
+        m_preview->setHorizontalHeaderItem(column, item);
     }
+    m_preview->resizeColumnsToContents();
+    const int widest = m_preview->fontMetrics().horizontalAdvance(QLatin1Char('0')) * kWidestColumn;
+    for (int column = 0; column < m_preview->columnCount(); ++column)
+        m_preview->setColumnWidth(column, std::min(m_preview->columnWidth(column), widest));
     if (m_preview->isVisible())
         ShowChosenPosition();
 }

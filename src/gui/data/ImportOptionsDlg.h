@@ -47,6 +47,10 @@ public:
     QComboBox* positionBox() const { return m_columns[1]; }
     QComboBox* position2Box() const { return m_columns[2]; }
     QLabel* problemLabel() const { return m_problem; }
+    /// Why the position preset was taken among several; hidden otherwise.
+    QLabel* whyLabel() const { return m_why; }
+    /// Which run of a table of several to import; null for a table of one.
+    QComboBox* runBox() const { return m_run; }
     QPushButton* okButton() const { return m_ok; }
     QComboBox* kindBox() const { return m_kind; }
     QDoubleSpinBox* massBox1() const { return m_mass1; }
@@ -69,6 +73,10 @@ private:
     /// The preview scrolled to the position column chosen.
     void ShowChosenPosition();
     bool TwoBalls() const;
+    /// The request of the selected kind, without columns.
+    ColumnRequest Request() const;
+    /// The run chosen, from 1; 0 for a table of one.
+    std::size_t Run() const;
     void OnKindChanged();
     void EnableForKind();
     /// The columns the header presets for the selected kind.
@@ -86,6 +94,8 @@ private:
     QTableWidget* m_preview = nullptr;
     std::array<QComboBox*, 3> m_columns{};
     QLabel* m_problem = nullptr;
+    QLabel* m_why = nullptr;
+    QComboBox* m_run = nullptr;
     QPushButton* m_ok = nullptr;
     QFormLayout* m_form = nullptr;
     QFormLayout* m_columnForm = nullptr;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -273,13 +274,111 @@ TEST(ColumnChoice, ScalesFollowTheUnits)
 {
     FieldSplitter splitter;
     ASSERT_TRUE(splitter.Split("t (ms),x1 (mm),x2 (km)", ','));
-    TableShape shape{splitter.fields(), 3, 1, 2};
+    TableShape shape{splitter.fields(), 3, 1, 2, {}, {}};
     const auto chosen = ChooseColumns(shape, Two());
     ASSERT_TRUE(std::holds_alternative<ColumnChoice>(chosen));
     const ColumnChoice& choice = std::get<ColumnChoice>(chosen);
     EXPECT_DOUBLE_EQ(choice.timeScale, 1e-3);
     EXPECT_DOUBLE_EQ(choice.disp1Scale, 1e-3);
     EXPECT_DOUBLE_EQ(choice.disp2Scale, 1e3);
+}
+
+// Where a header names several positions (a video track's x and y), the
+// kind and the motion pick one, and say so; otherwise the choice stays open.
+TEST(ColumnChoice, APositionAmongSeveralIsTakenByTheKindOrTheMotion)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* header;
+        std::vector<double> spans; // empty: the rows are not at hand
+        bool freeFall;
+        size_t disp1; // 1-based; 0: left open
+        const char* why;
+    } cases[] = {
+        {"t (s),x (cm),y (cm)",
+         {1, 50, 3},
+         false,
+         2,
+         "位移取第 2 列“x (cm)”: 可选的位移列中它的数值变化最大(50,其余至多 3)"},
+        {"t (s),x (cm),y (cm)", {1, 50, 3}, true, 3, "位移取第 3 列“y (cm)”: 自由落体取竖直方向"},
+        {"time,x,height", {1, 0.2, 0.9}, false, 3, "变化最大"},
+        {"time,x,高度", {1, 0.2, 0.9}, true, 3, "自由落体"},
+        // Compared in metres: 0.5 m against 40 cm is no clear difference.
+        {"t,x (m),y (cm)", {1, 0.5, 40}, false, 0, nullptr},
+        {"t,x (m),y (cm)", {1, 0.5, 4}, false, 2, "(0.5,其余至多 0.04)"},
+        {"t,x,y", {1, 1.0, 0.9}, false, 0, nullptr},
+        {"t,x,y", {}, false, 0, nullptr},
+        {"t,x,y", {1, none, 0.1}, false, 0, nullptr},
+        // No vertical column: a fall moves most where it falls.
+        {"t,x,s", {1, 0.02, 0.8}, true, 3, "变化最大"},
+        // Two vertical ones are no answer; the motion still is.
+        {"t,y1,y2", {1, 0.02, 0.8}, true, 3, "变化最大"},
+        // An angle or a speed is no candidate, whatever it does.
+        {"t,x,θ", {1, 0.1, 40}, false, 2, ""},
+        {"t,x,v (m/s),y", {1, 0.1, 9, 0.01}, false, 2, "变化最大"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        FieldSplitter splitter;
+        ASSERT_TRUE(splitter.Split(c.header, ','));
+        TableShape shape{splitter.fields(), splitter.fields().size(), 1, 2, {}, {}};
+        if (!c.spans.empty())
+            shape.span = [&c](size_t k) { return c.spans.at(k); };
+        ColumnRequest request;
+        request.freeFall = c.freeFall;
+        const auto chosen = ChooseColumns(shape, request);
+        const DecidedColumns decided = DecideColumns(shape, request);
+        EXPECT_EQ(decided.time, std::optional<size_t>(0));
+        if (c.disp1 == 0) {
+            ASSERT_TRUE(std::holds_alternative<ImportRefusal>(chosen));
+            EXPECT_NE(std::get<ImportRefusal>(chosen).reason.find("位移列可选"), std::string::npos)
+                << std::get<ImportRefusal>(chosen).reason;
+            EXPECT_TRUE(decided.positions.empty());
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<ColumnChoice>(chosen))
+            << std::get<ImportRefusal>(chosen).reason;
+        const ColumnChoice& choice = std::get<ColumnChoice>(chosen);
+        EXPECT_EQ(choice.disp1 + 1, c.disp1);
+        EXPECT_NE(choice.why.find(c.why), std::string::npos) << choice.why;
+        EXPECT_EQ(choice.why.empty(), *c.why == '\0') << choice.why;
+        EXPECT_EQ(decided.positions, std::vector<size_t>{c.disp1 - 1});
+        EXPECT_EQ(decided.why, choice.why);
+        // What the user asks for stands, with no reason given.
+        request.position = c.disp1 == 2 ? "3" : "2";
+        const auto asked = ChooseColumns(shape, request);
+        if (const auto* taken = std::get_if<ColumnChoice>(&asked)) {
+            EXPECT_NE(taken->disp1 + 1, c.disp1);
+            EXPECT_TRUE(taken->why.empty());
+        }
+    }
+}
+
+// A dialog presets what the header decides even where the rest stays open.
+TEST(ColumnChoice, DecidesEachPartOnItsOwn)
+{
+    const struct {
+        const char* header;
+        bool twoBalls;
+        std::optional<size_t> time;
+        std::vector<size_t> positions;
+    } cases[] = {
+        {"Time (s),Position (m) Run 1,Position (m) Run 2", false, 0, {}},
+        {"a,b,x (m)", false, std::nullopt, {2}},
+        {"t,x1,x2", true, 0, {1, 2}},
+        {"a,b,c", false, std::nullopt, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        FieldSplitter splitter;
+        ASSERT_TRUE(splitter.Split(c.header, ','));
+        const TableShape shape{splitter.fields(), splitter.fields().size(), 1, 2, {}, {}};
+        ColumnRequest request;
+        request.twoBalls = c.twoBalls;
+        const DecidedColumns decided = DecideColumns(shape, request);
+        EXPECT_EQ(decided.time, c.time);
+        EXPECT_EQ(decided.positions, c.positions);
+    }
 }
 
 } // namespace

@@ -16,12 +16,13 @@ using Args = std::vector<std::string>;
 TEST(TakeImportOptions_, TakesImportOptionsAndLeavesTheRestInOrder)
 {
     const auto taken = TakeImportOptions({"-o", "out.pdf", "--kind=单摆实验", "a.csv", "--summary",
-                                          "s.csv", "--mass", "12.5", "b.txt"});
+                                          "s.csv", "--mass", "12.5", "--run=3", "b.txt"});
     ASSERT_TRUE(std::holds_alternative<ImportArguments>(taken)) << std::get<std::string>(taken);
     const ImportArguments& arguments = std::get<ImportArguments>(taken);
     EXPECT_EQ(arguments.options.kind, ExperimentKind::Pendulum);
     EXPECT_EQ(arguments.options.massGrams1, 12.5);
     EXPECT_FALSE(arguments.options.lengthMm);
+    EXPECT_EQ(arguments.options.run, 3u);
     EXPECT_EQ(arguments.rest, (Args{"-o", "out.pdf", "a.csv", "--summary", "s.csv", "b.txt"}));
 }
 
@@ -39,6 +40,9 @@ TEST(TakeImportOptions_, WrongValuesAreNamed)
         {{"--angle", "steep"}, "选项 --angle 的取值不是数: steep"},
         {{"--length=inf"}, "选项 --length 的取值不是数: inf"},
         {{"a.csv", "--mass2"}, "选项 --mass2 缺少取值"},
+        {{"--run", "0"}, "选项 --run 的取值应是从 1 起的序号: 0"},
+        {{"--run=-1"}, "选项 --run 的取值应是从 1 起的序号: -1"},
+        {{"--run", "9999999999"}, "选项 --run 的取值应是从 1 起的序号: 9999999999"},
     };
     for (const auto& c : cases) {
         const auto taken = TakeImportOptions(c.args);

@@ -30,6 +30,21 @@ ImportOptions Columns(const char* time, const char* position)
     return options;
 }
 
+// The experiment a user names, or the run of a table of several.
+ImportOptions Kind(ExperimentKind kind)
+{
+    ImportOptions options;
+    options.kind = kind;
+    return options;
+}
+
+ImportOptions TheRun(std::size_t run)
+{
+    ImportOptions options;
+    options.run = run;
+    return options;
+}
+
 TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
 {
     const struct {
@@ -80,21 +95,22 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
         {"pandas-pendulum-positions.csv", {}, "表格中没有时间列", 0, 0, 0, 0, 0, 0},
         {"pandas-pendulum-positions.csv", Columns("timestep", "position_z"), nullptr, 9, 8, 1.0, 6,
          0, -0.4507770000000001},
-        // Video tracks with x and y of the same ball: the user says which.
-        {"tracker-pendulum-subscripts.txt",
-         {},
-         "位移列可选: 2 “x_{1}”, 3 “y_{1}”",
-         0,
-         0,
-         0,
-         0,
-         0,
-         0},
-        {"tracker-pendulum-subscripts.txt", Columns("", "x_{1}"), nullptr, 1, 2, 1.0, 12, 0,
-         0.37021601294521933},
-        {"opencv-pendulum-xy-theta.csv", {}, "位移列可选: 2 “x”, 3 “y”(", 0, 0, 0, 0, 0, 0},
-        {"opencv-pendulum-xy-theta.csv", Columns("", "y"), nullptr, 1, 3, 1.0, 12, 0,
-         0.0031472081218274113},
+        // Video tracks with x and y of the same ball: a free fall takes y,
+        // any other kind the one that moves most, unless the user says.
+        {"tracker-pendulum-subscripts.txt", {}, nullptr, 1, 2, 1.0, 12, 0, 0.37021601294521933},
+        {"tracker-pendulum-subscripts.txt", Columns("", "y_{1}"), nullptr, 1, 3, 1.0, 12, 0,
+         -1.2387028797090684},
+        {"opencv-pendulum-xy-theta.csv", {}, nullptr, 1, 3, 1.0, 12, 0, 0.0031472081218274113},
+        {"opencv-pendulum-xy-theta.csv", Columns("", "x"), nullptr, 1, 2, 1.0, 12, 0,
+         -0.25791130289661196},
+        // Tracker's own export: the track's name, then "t x y" in metres.
+        {"tracker-pendulum-mass-a-txy.txt", {}, nullptr, 1, 2, 1.0, 60, 0, -0.5794662415},
+        {"tracker-pendulum-mass-a-txy.txt", Kind(ExperimentKind::FreeFall), nullptr, 1, 3, 1.0, 60,
+         0, 0.3168954455},
+        {"tracker-incline-decimal-comma.txt", {}, nullptr, 1, 2, 1.0, 40, 0, 0.1449898939},
+        // A Chinese Tracker's export: the name over the x column, a trailing
+        // tab, and a frame the user did not mark (its time alone).
+        {"tracker-magnet-pendulum-localized-name-gaps.txt", {}, nullptr, 1, 2, 1.0, 36, 1, 0.01714},
         // "X" and "Y" of a graphing sheet are time and the measured value:
         // no column is named a time, and the user's choice is taken.
         {"spreadsheet-pendulum-xy-errors.csv",
@@ -109,8 +125,32 @@ TEST(RealRecordings, ImportedRightOrRefusedWithTheReason)
         {"spreadsheet-pendulum-xy-errors.csv", Columns("X", "Y"), nullptr, 1, 2, 1.0, 12, 0,
          1.367663236},
         // Five runs side by side; a run's cells are empty before the sensor
-        // starts and after the run ends, and those rows are left out.
-        {"pasco-capstone-motion-runs.csv", {}, "18 “Position (m) Run #5”", 0, 0, 0, 0, 0, 0},
+        // starts and after the run ends, and those rows are left out. Each
+        // run imports alone; which one is the user's to say.
+        {"pasco-capstone-motion-runs.csv",
+         {},
+         "表格中并排有 5 次运行: 1 “Run #1”, 2 “Run #2”",
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"pasco-capstone-motion-runs.csv", TheRun(1), nullptr, 1, 2, 1.0, 54, 3, 0.401},
+        {"pasco-capstone-motion-runs.csv", TheRun(5), nullptr, 17, 18, 1.0, 51, 6, 0.322},
+        {"pasco-capstone-motion-runs.csv", TheRun(6), "没有第 6 次运行", 0, 0, 0, 0, 0, 0},
+        // A data logger's runs ("Run 1: Time (min)"): a titration, no motion.
+        {"loggerpro-titration-three-runs-sparse-volume.csv",
+         {},
+         "3 次运行: 1 “Run 1”, 2 “Run 2”",
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"loggerpro-titration-three-runs-sparse-volume.csv", TheRun(2),
+         "表格的列: 5 “Time (min)”(时间), 6 “pH”, 7 “Temperature (°C)”(其他量)", 0, 0, 0, 0, 0, 0},
         {"pasco-capstone-motion-runs.csv", Columns("Time (s) Run #1", "Position (m) Run #1"),
          nullptr, 1, 2, 1.0, 54, 3, 0.401},
         {"pasco-capstone-motion-runs.csv", Columns("Time (s) Run #5", "Position (m) Run #5"),

@@ -62,8 +62,14 @@ private slots:
             << QStringLiteral("phyphox-gps-distance.csv") << 0 << 7 << true;
         QTest::newRow("height among GPS columns")
             << QStringLiteral("phyphox-gps-height.csv") << 0 << 3 << true;
-        QTest::newRow("accelerations only: nothing to preset")
-            << QStringLiteral("phyphox-acceleration.csv") << -1 << -1 << false;
+        QTest::newRow("accelerations only: the time alone")
+            << QStringLiteral("phyphox-acceleration.csv") << 0 << -1 << false;
+        QTest::newRow("a video track's x, which moves most")
+            << QStringLiteral("tracker-pendulum-mass-a-txy.txt") << 0 << 1 << true;
+        QTest::newRow("the first of five runs")
+            << QStringLiteral("pasco-capstone-motion-runs.csv") << 0 << 1 << true;
+        QTest::newRow("a time, among positions the header cannot tell apart")
+            << QStringLiteral("optitrack-motive-markers.csv") << 1 << -1 << false;
     }
 
     // The preview shows the first rows under the header; the columns start
@@ -118,12 +124,14 @@ private slots:
     }
 
     // A table whose header cannot decide between two positions opens with
-    // nothing preset; the user's choice is what the import takes.
+    // its time preset and no position; the user's choice is what the import
+    // takes.
     void theUserChoosesWhereTheHeaderDoesNotDecide()
     {
         ImportOptionsDlg dialog(QString(), Preview("t,x,y\n0,1,2\n0.1,1.5,2.5\n"), {});
-        QCOMPARE(dialog.timeBox()->currentData().toInt(), -1);
+        QCOMPARE(dialog.timeBox()->currentData().toInt(), 0);
         QCOMPARE(dialog.positionBox()->currentData().toInt(), -1);
+        QVERIFY(dialog.whyLabel()->isHidden());
         QCOMPARE(dialog.columnProblem(), QStringLiteral("请选择时间列和位移列"));
         Choose(dialog.timeBox(), 0);
         Choose(dialog.positionBox(), 2);
@@ -132,6 +140,54 @@ private slots:
             ImportCsv("t,x,y\n0,1,2\n0.1,1.5,2.5\n", KeepUsedParameters(dialog.Options()));
         QVERIFY(std::holds_alternative<ExperimentRecord>(imported));
         QCOMPARE(std::get<ExperimentRecord>(imported).disp1[1], 2.5);
+    }
+
+    // Among a video track's x and y the dialog takes one by the kind and
+    // says why; the user's own choice needs no reason.
+    void saysWhichPositionItTookAndWhy()
+    {
+        ImportOptionsDlg dialog(QString(), RealTable("tracker-pendulum-mass-a-txy.txt"), {});
+        QCOMPARE(dialog.positionBox()->currentData().toInt(), 1);
+        QVERIFY(!dialog.whyLabel()->isHidden());
+        QVERIFY2(dialog.whyLabel()->text().contains(
+                     QStringLiteral("第 2 列“x”: 可选的位移列中它的数值变化最大")),
+                 qPrintable(dialog.whyLabel()->text()));
+        dialog.kindBox()->setCurrentIndex(
+            dialog.kindBox()->findText(QStringLiteral("自由落体运动实验")));
+        QCOMPARE(dialog.positionBox()->currentData().toInt(), 2);
+        QVERIFY2(dialog.whyLabel()->text().contains(QStringLiteral("自由落体取竖直方向")),
+                 qPrintable(dialog.whyLabel()->text()));
+        Choose(dialog.positionBox(), 1);
+        QVERIFY(dialog.whyLabel()->isHidden());
+        QCOMPARE(dialog.Options().positionColumn, std::string("2"));
+    }
+
+    // A table of several runs asks which to import; each run presets its
+    // own columns, and the run chosen is what the import takes. Every
+    // header cell shows its whole name, in its tooltip where it is long.
+    void asksWhichRunOfSeveral()
+    {
+        QFile file(QStringLiteral(QUENDRAL_REAL_TABLES "/pasco-capstone-motion-runs.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ImportOptionsDlg dialog(QString(), Preview(bytes), {});
+        QVERIFY(dialog.runBox() != nullptr);
+        QCOMPARE(dialog.runBox()->count(), 5);
+        QCOMPARE(dialog.runBox()->itemText(4), QStringLiteral("5 “Run #5”"));
+        dialog.runBox()->setCurrentIndex(4);
+        QCOMPARE(dialog.timeBox()->currentData().toInt(), 16);
+        QCOMPARE(dialog.positionBox()->currentData().toInt(), 17);
+        QVERIFY(dialog.okButton()->isEnabled());
+        const ImportOptions options = KeepUsedParameters(dialog.Options());
+        QCOMPARE(options.run, std::size_t{5});
+        const auto imported = ImportCsv(std::string_view(bytes.constData(), bytes.size()), options);
+        QVERIFY(std::holds_alternative<ExperimentRecord>(imported));
+        QCOMPARE(std::get<ExperimentRecord>(imported).sampleCount, 51);
+
+        const QTableWidgetItem* header = dialog.previewTable()->horizontalHeaderItem(17);
+        QVERIFY2(header->toolTip().contains(QStringLiteral("Position (m) Run #5")),
+                 qPrintable(header->toolTip()));
+        QVERIFY(ImportOptionsDlg(QString(), TwoColumns(), {}).runBox() == nullptr);
     }
 
     // Ball 2's column is asked for a collision only, preset as the header

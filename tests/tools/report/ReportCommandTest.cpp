@@ -192,6 +192,49 @@ private slots:
         QVERIFY2(lines[1].contains(QStringLiteral("自由落体运动实验")), qPrintable(lines[1]));
     }
 
+    // A table of several runs side by side makes a page for each, named in
+    // the summary; --run takes one alone, and a run beyond them is refused.
+    void tableOfSeveralRunsMakesAPageForEach()
+    {
+        QTemporaryDir dir;
+        const QString table = dir.filePath(QStringLiteral("runs.csv"));
+        QByteArray rows =
+            "Time (s) Run #1,Position (m) Run #1,Time (s) Run #2,Position (m) Run #2\n";
+        for (int i = 0; i < 20; ++i) {
+            const QByteArray t = QByteArray::number(i * 0.05);
+            rows += t + ',' + QByteArray::number(0.1 + 0.2 * i * 0.05) + ',' +
+                    (i < 15 ? t + ',' + QByteArray::number(0.5 * i * 0.05 * i * 0.05) : ",") + '\n';
+        }
+        QVERIFY(WriteFile(table, rows));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        const QString csv = dir.filePath(QStringLiteral("out.csv"));
+
+        const Run each =
+            RunCommand({QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv, table});
+        QCOMPARE(each.exitCode, 0);
+        QCOMPARE(PdfPageCount(pdf), 2);
+        QStringList lines = CsvLines(csv);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[1].startsWith(QStringLiteral("runs.csv Run #1,")), qPrintable(lines[1]));
+        QVERIFY2(lines[2].startsWith(QStringLiteral("runs.csv Run #2,")), qPrintable(lines[2]));
+        QVERIFY2(each.errors.contains(QStringLiteral("导入表格中的运行“Run #2”")),
+                 qPrintable(each.errors));
+
+        const Run one = RunCommand({QStringLiteral("-o"), pdf, QStringLiteral("--summary"), csv,
+                                    QStringLiteral("--run=2"), table});
+        QCOMPARE(one.exitCode, 0);
+        QCOMPARE(PdfPageCount(pdf), 1);
+        lines = CsvLines(csv);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[1].startsWith(QStringLiteral("runs.csv Run #2,")), qPrintable(lines[1]));
+
+        const Run beyond = RunCommand(
+            {QStringLiteral("-o"), pdf, QStringLiteral("--run"), QStringLiteral("3"), table});
+        QCOMPARE(beyond.exitCode, 1);
+        QVERIFY2(beyond.errors.contains(QStringLiteral("没有第 3 次运行")),
+                 qPrintable(beyond.errors));
+    }
+
     // A --kind that names no kind, or several, is refused before anything is
     // read, saying which kinds there are; --help lists every kind and succeeds.
     void kindNamesAreListed()

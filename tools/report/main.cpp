@@ -27,6 +27,7 @@
 #include "core/report/ReportContent.h"
 #include "platform/FilePaths.h"
 #include "platform/Fonts.h"
+#include "platform/QuietQt.h"
 #include "platform/ReportPdfWriter.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ int main(int argc, char** argv)
     // finds the installed fonts; it opens no window.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    KeepQtQuiet();
     QApplication app(argc, argv);
     UseUtf8Console();
     std::setlocale(LC_NUMERIC, "C");

@@ -172,7 +172,10 @@ ImportOptionsDlg::ImportOptionsDlg(const QString& fileName, const TablePreview& 
         edit->setMaxLength(kLongestDetail);
         detailForm->addRow(QString::fromUtf8(HeaderTextName(item.text)) + QLatin1Char(':'), edit);
     }
-    dateEdit()->setPlaceholderText(QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")));
+    // The date is filled in, as the report prints it: a table imported today
+    // was measured today unless the user says otherwise.
+    if (dateEdit()->text().isEmpty())
+        dateEdit()->setText(QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")));
 
     m_problem = new QLabel(this);
     m_problem->setTextFormat(Qt::PlainText);

@@ -1,6 +1,7 @@
 #include "gui/data/ImportOptionsDlg.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
@@ -215,7 +216,10 @@ private slots:
         ImportOptionsDlg dialog(QString(), TwoColumns(), initial);
         QCOMPARE(dialog.schoolEdit()->text(), QStringLiteral("第一中学"));
         QCOMPARE(dialog.classEdit()->text(), QStringLiteral("高一(3)班"));
-        QVERIFY(!dialog.dateEdit()->placeholderText().isEmpty());
+        // Today's date stands filled in, as the report will print it.
+        QCOMPARE(dialog.dateEdit()->text(),
+                 QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")));
+        QVERIFY(dialog.dateEdit()->placeholderText().isEmpty());
         dialog.studentsEdit()->setText(QStringLiteral(" 张三 李四 "));
         dialog.dateEdit()->setText(QStringLiteral("2026年12月17日"));
         const ReportDetails details = dialog.Options().details;
@@ -236,6 +240,7 @@ private slots:
         initial.lengthMm = 1000.25;
         initial.angleDegrees = -30.5;
         initial.details.school = "第一中学";
+        initial.details.testDate = "2026年12月1日";
         const ImportOptionsDlg dialog(QStringLiteral("table.csv"), TwoColumns(), initial);
         QCOMPARE(dialog.kindBox()->count(), int(kAllExperimentKinds.size()));
         for (ExperimentKind kind : kAllExperimentKinds)

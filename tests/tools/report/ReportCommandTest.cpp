@@ -30,6 +30,8 @@ Run RunCommand(const QStringList& arguments, const QString& folder = {})
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // A console without a desktop session.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
@@ -185,6 +187,10 @@ private slots:
                                     QStringLiteral("--mass=12.5"), table, BundledFiles()[0]});
 
         QCOMPARE(run.exitCode, 0);
+        // The command's own lines alone: the progress, and what it says of
+        // a file; nothing of Qt's on a console without a desktop session.
+        for (const QString& line : run.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith(QLatin1Char('[')) || line.startsWith(table), qPrintable(line));
         QCOMPARE(PdfPageCount(pdf), 2);
         const QStringList lines = CsvLines(csv);
         QCOMPARE(lines.size(), 3);

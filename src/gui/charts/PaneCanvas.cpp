@@ -6,8 +6,11 @@ namespace quendral {
 
 Rect ChartClientRect(QSize client, double viewScale)
 {
-    return Rect{0, 0, static_cast<int>(client.width() / viewScale),
-                static_cast<int>(client.height() / viewScale)};
+    // Rounded up, so that the chart reaches the client's last pixel: cut
+    // down, a strip at the right and bottom edges would show whatever the
+    // canvas's memory held.
+    return Rect{0, 0, static_cast<int>(std::ceil(client.width() / viewScale)),
+                static_cast<int>(std::ceil(client.height() / viewScale))};
 }
 
 void SizeCanvas(QImage& canvas, QSize visible, qreal devicePixelRatio)

@@ -16,7 +16,8 @@ namespace quendral {
 // is drawn at the screen's own resolution and never stretched as a bitmap.
 
 /// The chart's client rectangle in drawing units for a pane client of
-/// `client` widget units: the size divided by viewScale, cut towards zero.
+/// `client` widget units: the size divided by viewScale, rounded up, so that
+/// the chart covers the whole client.
 Rect ChartClientRect(QSize client, double viewScale);
 
 /// Makes `canvas` hold `visible` widget units at `devicePixelRatio` device

@@ -16,10 +16,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <functional>
@@ -32,6 +35,20 @@ namespace {
 QDir g_output;
 bool g_failed = false;
 
+// Lets a window take in everything asked of it (a layout, a resize, a
+// repaint) before its picture is taken: shown on the screen, then every
+// posted event handled. No fixed wait, so that a picture comes out the same
+// from run to run.
+void Settle(QWidget& widget)
+{
+    if (!QTest::qWaitForWindowExposed(widget.window())) {
+        std::fprintf(stderr, "%s never showed\n", qPrintable(widget.window()->windowTitle()));
+        g_failed = true;
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 void Save(QWidget& widget, const char* name)
 {
     const QString path = g_output.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
@@ -43,14 +60,20 @@ void Save(QWidget& widget, const char* name)
     std::printf("%s\n", qPrintable(path));
 }
 
-// Opens a modal window with `open`, saves it once it has settled, and closes it.
+// Opens a modal window with `open`, saves it once it has settled (and is
+// `ready`, for a window that fills itself in step by step), and closes it.
 void SaveModal(const char* name, const std::function<void()>& open,
-               const std::function<void(QWidget*)>& prepare = {})
+               const std::function<void(QWidget*)>& prepare = {},
+               const std::function<bool(QWidget*)>& ready = {})
 {
-    WhenModal([name, prepare](QWidget* modal) {
+    WhenModal([name, prepare, ready](QWidget* modal) {
         if (prepare)
             prepare(modal);
-        QTest::qWait(300);
+        if (ready && !QTest::qWaitFor([&] { return ready(modal); })) {
+            std::fprintf(stderr, "%s never got ready\n", name);
+            g_failed = true;
+        }
+        Settle(*modal);
         Save(*modal, name);
         static_cast<QDialog*>(modal)->reject();
     });
@@ -68,7 +91,7 @@ bool Analyse(AnalysisWindow& window, int slot)
         std::fprintf(stderr, "slot %d: no analysis ran\n", slot);
         return false;
     }
-    QTest::qWait(100);
+    Settle(*window);
     return true;
 }
 
@@ -105,14 +128,28 @@ int main(int argc, char* argv[])
     if (!Analyse(window, 9))
         return 1;
     SaveModal("select-data", [&] { window->SelectDataFile(); });
-    SaveModal("raw-data", [&] { window->OpenRawData(); });
+    // The raw data fills its table in steps, a progress bar showing how far.
+    SaveModal(
+        "raw-data", [&] { window->OpenRawData(); }, {},
+        [](QWidget* modal) {
+            const auto* progress = modal->findChild<QProgressBar*>(QStringLiteral("fillProgress"));
+            return progress && progress->maximum() > 1 && progress->value() == progress->maximum();
+        });
     SaveModal(
         "result-output", [&] { window->OpenResultOutput(); },
         [](QWidget* modal) {
             if (auto* output = qobject_cast<OutputDlg*>(modal))
                 output->FillList();
         });
-    SaveModal("pane-colours", [&] { window->velocityPane()->ChooseColours(); });
+    // The colour dialog writes its sample texts once it is on screen.
+    SaveModal(
+        "pane-colours", [&] { window->velocityPane()->ChooseColours(); }, {},
+        [](QWidget* modal) {
+            const QList<QLineEdit*> samples = modal->findChildren<QLineEdit*>();
+            return !samples.isEmpty() &&
+                   std::all_of(samples.begin(), samples.end(),
+                               [](const QLineEdit* edit) { return !edit->text().isEmpty(); });
+        });
 
     // The report preview, from the result dialog.
     WhenModal([](QWidget* modal) {
@@ -132,19 +169,19 @@ int main(int argc, char* argv[])
     const ExperimentRecord& record = window->Record();
     const double last = record.time[static_cast<std::size_t>(record.sampleCount - 1)];
     window->Explore(RangeDrag{0.2 * last, 0.8 * last, true});
-    QTest::qWait(100);
+    Settle(*window);
     Save(*window, "explore-range");
     window->Explore(CursorAt{0.55 * last});
-    QTest::qWait(100);
+    Settle(*window);
     Save(*window, "explore-cursor");
     window->Explore(ExploreAction::ToggleTangent);
-    QTest::qWait(100);
+    Settle(*window);
     Save(*window, "explore-tangent");
     window->Explore(ExploreAction::ToggleTangent);
     Save(*window->velocityPane(), "explore-area");
     // Zoomed in two wheel notches near the range's end, which stays in view.
     window->Explore(TimeZoom{0.75 * last, 1.25 * 1.25});
-    QTest::qWait(100);
+    Settle(*window);
     Save(*window, "explore-zoom");
     window->Explore(ExploreAction::ZoomWhole);
     window->Explore(ExploreAction::ClearRange);
@@ -166,7 +203,7 @@ int main(int argc, char* argv[])
         dialog.timeBox()->setCurrentIndex(dialog.timeBox()->findData(0));
         dialog.positionBox()->setCurrentIndex(dialog.positionBox()->findData(1));
         dialog.show();
-        QTest::qWait(300);
+        Settle(dialog);
         Save(dialog, "import-dialog");
     }
 

@@ -150,6 +150,7 @@ private slots:
     void chartIsDrawnInDevicePixels_data();
     void chartIsDrawnInDevicePixels();
     void viewScaleEnlargesTheChartNotItsLayout();
+    void wholeCanvasIsPaintedAtEveryScale();
 };
 
 void ChartPanesTest::doubleClickTogglesThePanesEnlargedFlag_data()
@@ -662,6 +663,34 @@ void ChartPanesTest::viewScaleEnlargesTheChartNotItsLayout()
     pane.SetViewScale(1.0);
     pane.grab();
     QCOMPARE(pane.chartGeometry().clientRect, (Rect{0, 0, 810, 588}));
+}
+
+// At any projector scale the chart covers its canvas to the last device
+// pixel: no column or row is left as the image memory held it (a stray,
+// changing line at each pane's right and bottom edge at 150 %). Drawn over
+// two different fillings, the canvases come out the same.
+void ChartPanesTest::wholeCanvasIsPaintedAtEveryScale()
+{
+    const ExperimentRecord record = MakeRecord("自由落体运动实验", 50);
+    for (const double scale : {1.0, 1.25, 1.5, 2.0, 2.5}) {
+        for (const QSize client : {QSize(603, 401), QSize(604, 402), QSize(611, 397)}) {
+            QImage drawn[2];
+            const QRgb fillings[2] = {qRgb(255, 0, 0), qRgb(0, 255, 0)};
+            for (int k = 0; k < 2; ++k) {
+                SizeCanvas(drawn[k], client, 1.0);
+                drawn[k].fill(fillings[k]);
+                QPainter painter(&drawn[k]);
+                AimAtChart(painter, QPoint(0, 0), scale);
+                QtSurface surface(painter);
+                PaintVelocityPane(surface, ChartClientRect(client, scale), record, kColours,
+                                  SeriesRange{0.8, -0.2});
+            }
+            QVERIFY2(drawn[0] == drawn[1], qPrintable(QStringLiteral("scale %1, %2×%3")
+                                                          .arg(scale)
+                                                          .arg(client.width())
+                                                          .arg(client.height())));
+        }
+    }
 }
 
 QTEST_MAIN(ChartPanesTest)

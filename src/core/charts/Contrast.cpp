@@ -35,10 +35,17 @@ Colour Mix(Colour from, Colour to, int step, int steps = kMixSteps)
                MixChannel(BlueOf(from), BlueOf(to), step, steps));
 }
 
-// The lesser of the colour's contrasts against the two.
-double LeastContrast(Colour colour, Colour first, Colour second)
+// WCAG 2 contrast ratio of two relative luminances.
+double LuminanceRatio(double a, double b)
 {
-    return std::min(ContrastRatio(colour, first), ContrastRatio(colour, second));
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The lesser of the colour's contrasts against two luminances.
+double LeastContrast(Colour colour, double first, double second)
+{
+    const double luminance = RelativeLuminance(colour);
+    return std::min(LuminanceRatio(luminance, first), LuminanceRatio(luminance, second));
 }
 
 } // namespace
@@ -51,9 +58,7 @@ double RelativeLuminance(Colour colour)
 
 double ContrastRatio(Colour first, Colour second)
 {
-    const double a = RelativeLuminance(first);
-    const double b = RelativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return LuminanceRatio(RelativeLuminance(first), RelativeLuminance(second));
 }
 
 Colour WithContrast(Colour colour, Colour background, double minimum)
@@ -88,8 +93,8 @@ Colour ReadableText(Colour colour, const PaneColours& pane)
 
 Colour TangentColour(Colour preferred, const PaneColours& pane)
 {
-    const Colour background = pane.backgroundColour;
-    const Colour curve = pane.curveColour;
+    const double background = RelativeLuminance(pane.backgroundColour);
+    const double curve = RelativeLuminance(pane.curveColour);
     Colour best = preferred;
     double bestContrast = LeastContrast(preferred, background, curve);
     // Towards black and towards white together, step by step, so that the

@@ -1,9 +1,10 @@
 // Feeds an arbitrary profile text (an INI file, as a user may edit it by
-// hand) through every reader of the profile (the settings and the view
-// scale), the window layout at a few sizes and every writer. Every pane must
+// hand) through every reader of the profile (the settings, the view scale
+// and the high-contrast switch), the window layout at a few sizes and every writer. Every pane must
 // stay inside its window, the scale on one of its steps, only known keys may
 // be read or written, and what is written must read back as what was used,
 // from the same profile and from the file it would be written as.
+#include "core/app/HighContrast.h"
 #include "core/app/ProfileKeys.h"
 #include "core/app/Settings.h"
 #include "core/app/ViewScale.h"
@@ -137,8 +138,9 @@ void CheckKnown(const std::map<Key, int>& keys)
 }
 
 void CheckReadsBack(const Profile& profile, const quendral::Settings& used,
-                    const quendral::ViewScale& scale)
+                    const quendral::ViewScale& scale, const quendral::HighContrast& contrast)
 {
+    Check(quendral::LoadHighContrast(profile) == contrast);
     const quendral::Settings again = quendral::LoadSettings(profile);
     Check(again.colorSlots == used.colorSlots);
     Check(again.fDistanceBottomScale == quendral::UsableRatio(used.fDistanceBottomScale));
@@ -153,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniProfile profile(std::string_view(reinterpret_cast<const char*>(data), size));
     const quendral::Settings settings = quendral::LoadSettings(profile);
     const quendral::ViewScale scale = quendral::LoadViewScale(profile);
+    const quendral::HighContrast contrast = quendral::LoadHighContrast(profile);
     for (const auto& [section, key] : profile.readKeys())
         Check(quendral::IsKnownProfileKey(section, key));
 
@@ -174,16 +177,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(scale.percent - smaller ==
           (scale.percent == quendral::ViewScale::kSmallest ? 0 : quendral::ViewScale::kStep));
 
-    // As the window saves on exit: the scale, then the settings, flushed once
-    // after the last write, every known key and no other.
+    // As the window saves on exit: the scale, the switch, then the settings,
+    // flushed once after the last write, every known key and no other.
     quendral::SaveViewScale(scale, profile);
+    quendral::SaveHighContrast(contrast, profile);
     quendral::SaveSettings(settings, profile);
     Check(profile.flushes() == 1 && profile.writesAfterFlush() == 0);
     CheckKnown(profile.writtenKeys());
     Check(profile.writtenKeys().size() == quendral::KnownProfileKeys().size());
 
-    CheckReadsBack(profile, settings, scale);
+    CheckReadsBack(profile, settings, scale, contrast);
     const std::string written = profile.WrittenText();
-    CheckReadsBack(IniProfile(written), settings, scale);
+    CheckReadsBack(IniProfile(written), settings, scale, contrast);
     return 0;
 }

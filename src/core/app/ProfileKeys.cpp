@@ -1,5 +1,6 @@
 #include "ProfileKeys.h"
 
+#include "HighContrast.h"
 #include "Settings.h"
 #include "ViewScale.h"
 
@@ -13,6 +14,8 @@ const std::vector<ProfileKey>& KnownProfileKeys()
         std::vector<ProfileKey> keys = SettingsKeys();
         const std::vector<ProfileKey> view = ViewScaleKeys();
         keys.insert(keys.end(), view.begin(), view.end());
+        const std::vector<ProfileKey> contrast = HighContrastKeys();
+        keys.insert(keys.end(), contrast.begin(), contrast.end());
         std::sort(keys.begin(), keys.end());
         return keys;
     }();

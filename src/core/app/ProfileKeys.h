@@ -6,8 +6,8 @@
 
 namespace quendral {
 
-/// Every key the program keeps in its profile: SettingsKeys() and
-/// ViewScaleKeys(), sorted. A profile is written back with these keys only,
+/// Every key the program keeps in its profile: SettingsKeys(),
+/// ViewScaleKeys() and HighContrastKeys(), sorted. A profile is written back with these keys only,
 /// so that keys of other programs, keys no longer used and hand-made junk
 /// are dropped instead of being rewritten on every run.
 const std::vector<ProfileKey>& KnownProfileKeys();

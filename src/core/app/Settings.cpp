@@ -16,11 +16,13 @@ constexpr const char* kVelocityRatioKey = "fVelocityRightScale";
 constexpr int kRatioDenominator = 1000;
 constexpr int kDefaultRatio = 500;
 
-std::string SlotKey(int slot, const char* component)
+constexpr const char* kComponents[] = {"Red", "Green", "Blue"};
+
+std::string SlotKey(std::string_view prefix, int slot, const char* component)
 {
     char key[32];
     std::snprintf(key, sizeof key, "%d%s", slot, component);
-    return key;
+    return std::string(prefix) + key;
 }
 
 float ReadRatio(const Profile& profile, const char* key)
@@ -60,12 +62,43 @@ int ProfileInteger(std::string_view text, int defaultValue)
     return ParseInteger(text);
 }
 
-std::vector<ProfileKey> SettingsKeys()
+ColorSlots ReadColorSlots(const Profile& profile, const char* section, std::string_view prefix,
+                          const ColorSlots& fallback)
+{
+    ColorSlots colours;
+    for (int slot = 0; slot < ColorSlots::kCount; ++slot) {
+        const Colour from = fallback[slot];
+        const int red = profile.ReadInt(section, SlotKey(prefix, slot, "Red"), RedOf(from));
+        const int green = profile.ReadInt(section, SlotKey(prefix, slot, "Green"), GreenOf(from));
+        const int blue = profile.ReadInt(section, SlotKey(prefix, slot, "Blue"), BlueOf(from));
+        colours[slot] = Rgb(red, green, blue);
+    }
+    return colours;
+}
+
+void WriteColorSlots(const ColorSlots& colours, const char* section, std::string_view prefix,
+                     Profile& profile)
+{
+    for (int slot = 0; slot < ColorSlots::kCount; ++slot) {
+        const Colour colour = colours[slot];
+        profile.WriteInt(section, SlotKey(prefix, slot, "Red"), RedOf(colour));
+        profile.WriteInt(section, SlotKey(prefix, slot, "Green"), GreenOf(colour));
+        profile.WriteInt(section, SlotKey(prefix, slot, "Blue"), BlueOf(colour));
+    }
+}
+
+std::vector<ProfileKey> ColorSlotKeys(const char* section, std::string_view prefix)
 {
     std::vector<ProfileKey> keys;
     for (int slot = 0; slot < ColorSlots::kCount; ++slot)
-        for (const char* component : {"Red", "Green", "Blue"})
-            keys.push_back({kProfileSection, SlotKey(slot, component)});
+        for (const char* component : kComponents)
+            keys.push_back({section, SlotKey(prefix, slot, component)});
+    return keys;
+}
+
+std::vector<ProfileKey> SettingsKeys()
+{
+    std::vector<ProfileKey> keys = ColorSlotKeys(kProfileSection, "");
     keys.push_back({kProfileSection, kDistanceRatioKey});
     keys.push_back({kProfileSection, kVelocityRatioKey});
     return keys;
@@ -74,15 +107,7 @@ std::vector<ProfileKey> SettingsKeys()
 Settings LoadSettings(const Profile& profile)
 {
     Settings settings;
-    const ColorSlots defaults = ColorSlots::Defaults();
-    for (int slot = 0; slot < ColorSlots::kCount; ++slot) {
-        const Colour fallback = defaults[slot];
-        const int red = profile.ReadInt(kProfileSection, SlotKey(slot, "Red"), RedOf(fallback));
-        const int green =
-            profile.ReadInt(kProfileSection, SlotKey(slot, "Green"), GreenOf(fallback));
-        const int blue = profile.ReadInt(kProfileSection, SlotKey(slot, "Blue"), BlueOf(fallback));
-        settings.colorSlots[slot] = Rgb(red, green, blue);
-    }
+    settings.colorSlots = ReadColorSlots(profile, kProfileSection, "", ColorSlots::Defaults());
     settings.fDistanceBottomScale = ReadRatio(profile, kDistanceRatioKey);
     settings.fVelocityRightScale = ReadRatio(profile, kVelocityRatioKey);
     return settings;
@@ -90,12 +115,7 @@ Settings LoadSettings(const Profile& profile)
 
 void SaveSettings(const Settings& settings, Profile& profile)
 {
-    for (int slot = 0; slot < ColorSlots::kCount; ++slot) {
-        const Colour colour = settings.colorSlots[slot];
-        profile.WriteInt(kProfileSection, SlotKey(slot, "Red"), RedOf(colour));
-        profile.WriteInt(kProfileSection, SlotKey(slot, "Green"), GreenOf(colour));
-        profile.WriteInt(kProfileSection, SlotKey(slot, "Blue"), BlueOf(colour));
-    }
+    WriteColorSlots(settings.colorSlots, kProfileSection, "", profile);
     profile.WriteInt(kProfileSection, kDistanceRatioKey,
                      ScaleByRatio(kRatioDenominator, UsableRatio(settings.fDistanceBottomScale)));
     profile.WriteInt(kProfileSection, kVelocityRatioKey,

@@ -45,6 +45,17 @@ float UsableRatio(float ratio);
 /// `defaultValue` when no digit follows (text, "nan", an empty value).
 int ProfileInteger(std::string_view text, int defaultValue);
 
+/// The 13 colours under the keys prefix + "0Red" … prefix + "12Blue" of
+/// `section` (low 8 bits of each value); a missing key takes the component of
+/// `fallback`.
+ColorSlots ReadColorSlots(const Profile& profile, const char* section, std::string_view prefix,
+                          const ColorSlots& fallback);
+/// Writes the 13 colours under the keys ReadColorSlots() reads.
+void WriteColorSlots(const ColorSlots& colours, const char* section, std::string_view prefix,
+                     Profile& profile);
+/// The 39 keys of ReadColorSlots(), slot by slot, red, green, blue.
+std::vector<ProfileKey> ColorSlotKeys(const char* section, std::string_view prefix);
+
 /// Reads the 13 colours ("0Red" … "12Blue", low 8 bits of each value) and the
 /// two ratios (stored × 1000, not validated) from `profile`; every missing
 /// key takes its default.

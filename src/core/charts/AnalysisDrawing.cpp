@@ -43,10 +43,10 @@ void ShowRangeOverlay(const PaneTarget& pane, const MaxMin& range, DrawCurveAt d
         g.plotRect.left = g.clientRect.left + kAnalysisLeftMargin;
         g.origin.x = g.plotRect.left;
     }
-    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour, title);
+    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours, title);
     drawCurve(RangeValueTop(seriesRange), g.origin);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kOverlayTextTop, text,
-                    pane.colours.curveColour);
+                    ReadableText(pane.colours.curveColour, pane.colours));
 }
 
 void ShowCurveOverlay(const PaneTarget& pane, const ExperimentRecord& record,
@@ -76,8 +76,8 @@ void DrawPaneSeries(const PaneTarget& pane, const ExperimentRecord& record,
     if (count <= 0)
         return;
     const PaneGeometry& g = pane.geometry;
-    DrawCurve(g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
-              series.data(), record.time.data(), count, valueTop, scaleMode, sampling, g.zoom);
+    DrawCurve(g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours, series.data(),
+              record.time.data(), count, valueTop, scaleMode, sampling, g.zoom);
 }
 
 void DrawPaneCurve(const PaneTarget& pane, const ExperimentRecord& record, const FittedCurve& curve,
@@ -89,7 +89,7 @@ void DrawPaneCurve(const PaneTarget& pane, const ExperimentRecord& record, const
         return;
     const PaneGeometry& g = pane.geometry;
     DrawTimeFunction(
-        g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours.axisColour,
+        g.clientRect, pane.surface, origin, g.plotRect, colour, pane.colours,
         [&curve](double t) { return curve.At(t); }, record.time.data(), count, valueTop, scaleMode,
         g.zoom);
 }
@@ -142,7 +142,7 @@ void ShowLineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
                     DrawableCount(record, record.time), oneBallScale,
                     ReadableOn(kFitColour, pane.colours), g.zoom);
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
-                    analysis.display.equation, kFitColour);
+                    analysis.display.equation, ReadableText(kFitColour, pane.colours));
 }
 
 void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
@@ -153,7 +153,8 @@ void ShowParabolaFitDistance(const PaneTarget& pane, const ExperimentRecord& rec
     const PaneGeometry& g = pane.geometry;
     DrawPaneCurve(pane, record, fitted, ReadableOn(kFitColour, pane.colours), oneBallScale,
                   kTimeScaleOnly, g.origin);
-    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation, kFitColour);
+    DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, equation,
+                    ReadableText(kFitColour, pane.colours));
 }
 
 void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
@@ -181,7 +182,7 @@ void ShowSineFitDistance(const PaneTarget& pane, const ExperimentRecord& record,
                       ReadableOn(kFitColour, pane.colours), oneBallScale, kTimeScaleOnly, g.origin);
     }
     DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop,
-                    analysis.display.equation, kFitColour);
+                    analysis.display.equation, ReadableText(kFitColour, pane.colours));
 }
 
 void ShowVelocityOverlay(const PaneTarget& pane, const ExperimentRecord& record,
@@ -231,7 +232,7 @@ void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
     // potential energies fall below it and are clipped.
     const Point origin{g.origin.x, g.plotRect.bottom};
     g.valueTop = energy.valueTop;
-    DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours.axisColour, title);
+    DrawAxes(g.clientRect, pane.surface, origin, g.plotRect, pane.colours, title);
     const Colour inverted = SecondCurveColour(pane.colours);
     const Colour mechanical = ReadableOn(kFitColour, pane.colours);
     DrawPaneSeries(pane, record, energy.kinetic, pane.colours.curveColour, energy.valueTop,
@@ -241,9 +242,11 @@ void DrawEnergyCurves(const PaneTarget& pane, const ExperimentRecord& record,
     DrawPaneSeries(pane, record, energy.mechanical, mechanical, energy.valueTop, kWithValueScale,
                    origin);
     DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[0], kKineticLegend,
-               pane.colours.curveColour);
-    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[1], kPotentialLegend, inverted);
-    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[2], kMechanicalLegend, mechanical);
+               ReadableText(pane.colours.curveColour, pane.colours));
+    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[1], kPotentialLegend,
+               ReadableText(inverted, pane.colours));
+    DrawLegend(pane.surface, g.plotRect, kEnergyLegendOffsets[2], kMechanicalLegend,
+               ReadableText(mechanical, pane.colours));
 }
 
 } // namespace quendral

@@ -1,6 +1,7 @@
 #include "core/charts/AnalysisRun.h"
 
 #include "core/analysis/Analyses.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/MomentumDrawing.h"
 #include "core/charts/NewtonDrawing.h"
 
@@ -89,7 +90,7 @@ bool RunAnalysis(AnalysisKind kind, const ExperimentRecord& record, FitResults& 
     if (fitRange) {
         const PaneGeometry& g = panes.distance.geometry;
         DrawCentredText(panes.distance.surface, g.plotRect, g.plotRect.top + kRangeLineTop,
-                        FitRangeText(*fitRange), kFitColour);
+                        FitRangeText(*fitRange), ReadableText(kFitColour, panes.distance.colours));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/charts/AxisLabels.h"
 #include "core/charts/ChartGeometry.h"
 #include "core/charts/ClippedPolyline.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/ScopedSelection.h"
 #include "core/charts/TimeWindow.h"
 #include "core/data/PrintfText.h"
@@ -109,8 +110,10 @@ Point DrawLabel(const Rect& clientRect, Surface& surface, int x, int y, std::str
 }
 
 void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-              Colour axisColour, std::string_view title)
+              const PaneColours& pane, std::string_view title)
 {
+    const Colour axisColour = pane.axisColour;
+    const Colour textColour = ReadableText(axisColour, pane);
     const int ox = origin.x;
     const int oy = origin.y;
     const Rect& r = plotRect;
@@ -130,19 +133,19 @@ void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect
     const QuantityLabel label = QuantityLabelOf(title);
     if (label.squared)
         DrawLabel(clientRect, surface, ox + 66, r.top - 20, kSquare, kSquareSize, kLabelFace,
-                  axisColour, false, false, false);
+                  textColour, false, false, false);
     DrawLabel(clientRect, surface, ox + 6, r.top - 18, label.text, kLabelSize, kLabelFace,
-              axisColour, false, false, false);
+              textColour, false, false, false);
 
     const int titleWidth = LabelWidth(surface, title, kLabelSize);
     const int labelWidth = LabelWidth(surface, label.text, kLabelSize);
     const int titleX = r.left + labelWidth + 6 + (r.width() - titleWidth - labelWidth - 6) / 2;
-    DrawLabel(clientRect, surface, titleX, r.top - 18, title, kLabelSize, kLabelFace, axisColour,
+    DrawLabel(clientRect, surface, titleX, r.top - 18, title, kLabelSize, kLabelFace, textColour,
               false, true, false);
 
     const Point timeLabel = TimeLabelStart(origin, plotRect);
     DrawLabel(clientRect, surface, timeLabel.x, timeLabel.y, kTimeLabel, kLabelSize, kLabelFace,
-              axisColour, false, false, true);
+              textColour, false, false, true);
 }
 
 namespace {
@@ -150,7 +153,7 @@ namespace {
 // DrawCurve with the value of sample i given by valueAt(i).
 template <typename ValueAt>
 void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-                 Colour curveColour, Colour axisColour, ValueAt valueAt, const double* times,
+                 Colour curveColour, const PaneColours& pane, ValueAt valueAt, const double* times,
                  int count, double valueTop, int scaleMode, CurveSampling sampling,
                  const std::optional<TimeWindow>& zoom)
 {
@@ -198,8 +201,9 @@ void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const R
     }
     line.Draw(surface, curveColour);
 
+    const Colour textColour = ReadableText(pane.axisColour, pane);
     ScopedSelection selection(surface);
-    selection.SelectPen(SolidPen(1, axisColour));
+    selection.SelectPen(SolidPen(1, pane.axisColour));
     for (const TimeTick& tick : TimeTicks(origin, plotRect, window.Width())) {
         if (tick.hasMarks) {
             Line(surface, tick.x, origin.y, tick.x, origin.y + kTickLength);
@@ -207,7 +211,7 @@ void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const R
         }
         DrawLabel(clientRect, surface, tick.x, plotRect.bottom + kTickLength,
                   FormatTwoDecimals((window.start + tick.time) * 1000), kLabelSize, kLabelFace,
-                  axisColour, false, false, false);
+                  textColour, false, false, false);
     }
     if (scaleMode == kWithValueScale || scaleMode == kAnalysisValueScale) {
         const std::vector<ValueTick> ticks = ValueTicks(origin, plotRect, valueTop);
@@ -218,7 +222,7 @@ void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const R
         for (std::size_t i = 0; i < ticks.size(); ++i) {
             Line(surface, origin.x - kTickLength, ticks[i].y, origin.x, ticks[i].y);
             DrawLabel(clientRect, surface, 2, ticks[i].y, labels[i], kLabelSize, kLabelFace,
-                      axisColour, false, false, false);
+                      textColour, false, false, false);
         }
     }
 }
@@ -226,22 +230,22 @@ void DrawCurveOf(const Rect& clientRect, Surface& surface, Point origin, const R
 } // namespace
 
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-               Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode, CurveSampling sampling,
-               const std::optional<TimeWindow>& zoom)
+               Colour curveColour, const PaneColours& pane, const double* values,
+               const double* times, int count, double valueTop, int scaleMode,
+               CurveSampling sampling, const std::optional<TimeWindow>& zoom)
 {
     DrawCurveOf(
-        clientRect, surface, origin, plotRect, curveColour, axisColour,
+        clientRect, surface, origin, plotRect, curveColour, pane,
         [values](int i) { return values[i]; }, times, count, valueTop, scaleMode, sampling, zoom);
 }
 
 void DrawTimeFunction(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-                      Colour curveColour, Colour axisColour,
+                      Colour curveColour, const PaneColours& pane,
                       const std::function<double(double)>& valueAt, const double* times, int count,
                       double valueTop, int scaleMode, const std::optional<TimeWindow>& zoom)
 {
     DrawCurveOf(
-        clientRect, surface, origin, plotRect, curveColour, axisColour,
+        clientRect, surface, origin, plotRect, curveColour, pane,
         [&](int i) { return valueAt(times[i]); }, times, count, valueTop, scaleMode,
         CurveSampling::ColumnEnds, zoom);
 }
@@ -281,16 +285,17 @@ Colour InvertColor(Colour colour)
     return Rgb(255 - RedOf(colour), 255 - GreenOf(colour), 255 - BlueOf(colour));
 }
 
-void DrawDistanceScale(Surface& surface, Point origin, const Rect& plotRect, Colour axisColour,
-                       double valueTop)
+void DrawDistanceScale(Surface& surface, Point origin, const Rect& plotRect,
+                       const PaneColours& pane, double valueTop)
 {
     const Rect noCentring{};
+    const Colour textColour = ReadableText(pane.axisColour, pane);
     ScopedSelection selection(surface);
-    selection.SelectPen(SolidPen(1, axisColour));
+    selection.SelectPen(SolidPen(1, pane.axisColour));
     for (const ValueTick& tick : DistanceTicks(origin, plotRect, valueTop)) {
         Line(surface, origin.x - kTickLength, tick.y, origin.x, tick.y);
         DrawLabel(noCentring, surface, 2, tick.y, DistanceLabel(tick.value * 1000), kLabelSize,
-                  kLabelFace, axisColour, false, false, false);
+                  kLabelFace, textColour, false, false, false);
     }
 }
 

@@ -40,16 +40,19 @@ Point DrawLabel(const Rect& clientRect, Surface& surface, int x, int y, std::str
 /// Axes with arrowheads, the three-sided plot frame, the quantity label with
 /// its unit (from the part of the title before its first "-"), the title
 /// underlined and centred between the label and the plot's right edge, and
-/// the vertical time label "时间(毫秒)", all in axisColour. Restores the pen.
+/// the vertical time label "时间(毫秒)": the lines in the pane's axis colour,
+/// the texts in it made readable on its background (ReadableText). Restores
+/// the pen.
 void DrawAxes(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-              Colour axisColour, std::string_view title);
+              const PaneColours& pane, std::string_view title);
 
 /// values[i] over times[i], i < count, as one polyline in curveColour, with
 /// times[count − 1] at the plot's right edge and valueTop at its full height.
 /// Points outside the plot (grown by one pixel at top and left) are left out
 /// and the points either side of them joined; points with no pixel (not
 /// finite, or a zero or non-finite scale) are left out likewise. Then the
-/// time scale and, in scale modes 2 and 3, the value scale, in axisColour.
+/// time scale and, in scale modes 2 and 3, the value scale, as DrawAxes
+/// colours its lines and texts.
 /// Nothing for count ≤ 0. Restores the pen.
 /// With a zoom the plot shows only the window's times: its start at the
 /// value axis, its end at the right edge, and the time scale labels the
@@ -63,8 +66,8 @@ enum class CurveSampling {
     ColumnEnds
 };
 void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-               Colour curveColour, Colour axisColour, const double* values, const double* times,
-               int count, double valueTop, int scaleMode,
+               Colour curveColour, const PaneColours& pane, const double* values,
+               const double* times, int count, double valueTop, int scaleMode,
                CurveSampling sampling = CurveSampling::EverySample,
                const std::optional<TimeWindow>& zoom = std::nullopt);
 
@@ -73,7 +76,7 @@ void DrawCurve(const Rect& clientRect, Surface& surface, Point origin, const Rec
 /// it is called only for the samples that end a pixel column (all of them
 /// when there are few), so the cost follows the plot's width, not count.
 void DrawTimeFunction(const Rect& clientRect, Surface& surface, Point origin, const Rect& plotRect,
-                      Colour curveColour, Colour axisColour,
+                      Colour curveColour, const PaneColours& pane,
                       const std::function<double(double)>& valueAt, const double* times, int count,
                       double valueTop, int scaleMode,
                       const std::optional<TimeWindow>& zoom = std::nullopt);
@@ -92,9 +95,10 @@ void DrawDataSegment(Surface& surface, const ExperimentRecord& record, Point ori
 Colour InvertColor(Colour colour);
 
 /// The displacement value scale: ticks left of the value axis at tenths of
-/// the plot height and their labels in millimetres at x = 2.
-void DrawDistanceScale(Surface& surface, Point origin, const Rect& plotRect, Colour axisColour,
-                       double valueTop);
+/// the plot height and their labels in millimetres at x = 2, coloured as
+/// DrawAxes colours its lines and texts.
+void DrawDistanceScale(Surface& surface, Point origin, const Rect& plotRect,
+                       const PaneColours& pane, double valueTop);
 
 /// The grid of the displacement pane: nine vertical and nine horizontal
 /// dotted lines at the tenths of the plot, in RGB(150,0,0), drawn as data

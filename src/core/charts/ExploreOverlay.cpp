@@ -3,6 +3,7 @@
 #include "core/analysis/FitTexts.h"
 #include "core/charts/ChartFrame.h"
 #include "core/charts/ChartGeometry.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/ScopedSelection.h"
 #include "core/charts/TimeWindow.h"
 #include "core/data/ExperimentKind.h"
@@ -15,10 +16,13 @@
 namespace quendral {
 namespace {
 
-constexpr Colour kTangentColour = Rgb(220, 0, 0);
+// Thick enough to be seen across a classroom; the view scale widens it with
+// everything else.
+constexpr int kTangentPenWidth = 3;
 constexpr double kMillimetresPerMetre = 1000.0;
 constexpr double kMillisecondsPerSecond = 1000.0;
-// The tangent reaches an eighth of the recording either side of its point.
+// The tangent reaches an eighth of the plot's width either side of its
+// point: a quarter of the pane, whatever the zoom.
 constexpr double kTangentReach = 1.0 / 8;
 // Where the texts sit: the readout and the tangent's slope above the plot's
 // bottom edge, beside the cursor; the area's text under the overlay texts at
@@ -69,7 +73,7 @@ void BoxedText(Surface& surface, const PaneGeometry& g, const PaneColours& colou
     x = std::max(x, g.plotRect.left + kTextGap);
     surface.FillRect(Rect{x - 2, y - 1, x + extent.width + 2, y + extent.height + 1},
                      colours.backgroundColour);
-    surface.SetTextColour(colours.axisColour);
+    surface.SetTextColour(ReadableText(colours.axisColour, colours));
     surface.DrawText(Point{x, y}, text);
 }
 
@@ -109,14 +113,14 @@ void ShadeArea(Surface& surface, const PaneGeometry& g, const ExperimentRecord& 
 }
 
 // The tangent line t ↦ a + b·t over its reach, cut where it leaves the plot.
-void DrawTangent(Surface& surface, const PaneGeometry& g, double lastTime, double tc,
-                 const LineFit& tangent)
+void DrawTangent(Surface& surface, const PaneGeometry& g, const PaneColours& colours,
+                 double lastTime, double tc, const LineFit& tangent)
 {
     if (tangent.failed || !(g.valueTop != 0.0) || g.plotRect.height() <= 0)
         return;
     const TimeWindow window = ShownWindow(g, lastTime);
-    double from = std::max(window.start, tc - kTangentReach * lastTime);
-    double to = std::min(window.end, tc + kTangentReach * lastTime);
+    double from = std::max(window.start, tc - kTangentReach * window.Width());
+    double to = std::min(window.end, tc + kTangentReach * window.Width());
     const double perPixel = g.valueTop / g.plotRect.height();
     const double topValue = (g.origin.y - g.plotRect.top) * perPixel;
     const double bottomValue = (g.origin.y - g.plotRect.bottom) * perPixel;
@@ -137,7 +141,8 @@ void DrawTangent(Surface& surface, const PaneGeometry& g, double lastTime, doubl
     if (!start || !end)
         return;
     ScopedSelection selection(surface);
-    selection.SelectPen(Pen{PenStyle::Solid, 1, kTangentColour});
+    selection.SelectPen(
+        Pen{PenStyle::Solid, kTangentPenWidth, TangentColour(kTangentColour, colours)});
     surface.MoveTo(*start);
     surface.LineTo(*end);
 }
@@ -286,7 +291,7 @@ void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const Pa
     }
     if (pane == PaneId::Distance && exploration.tangent) {
         const LineFit tangent = DisplacementTangent(record, index);
-        DrawTangent(surface, geometry, lastTime, tc, tangent);
+        DrawTangent(surface, geometry, colours, lastTime, tc, tangent);
         BoxedText(surface, geometry, colours, *x + kTextGap, *x, plot.bottom - kTangentTextRise,
                   TangentText(tangent));
     }

@@ -52,8 +52,11 @@ struct Exploration {
     friend bool operator==(const Exploration&, const Exploration&) = default;
 };
 
-/// Colour of the cursor line, the tangent and the area's outline.
+/// Colour of the cursor line.
 inline constexpr Colour kCursorColour = Rgb(0, 128, 0);
+/// Colour the tangent is drawn in where it stands out from the pane and its
+/// curve; otherwise TangentColour() moves it until it does.
+inline constexpr Colour kTangentColour = Rgb(220, 0, 0);
 /// Colour the fit range is shaded with.
 inline constexpr Colour kRangeShadeColour = Rgb(0, 90, 255);
 /// Colour of the area under the velocity.
@@ -103,7 +106,10 @@ std::string AreaText(const AreaComparison& comparison);
 /// `geometry`: the range shaded; in the velocity pane the area under the
 /// velocity over the range (for every kind but the collision) with its text;
 /// the cursor line and the pane's readout beside it; in the displacement
-/// pane the tangent at the cursor with its slope when it is switched on.
+/// pane the tangent at the cursor with its slope when it is switched on: 3
+/// drawing units wide, across a quarter of the plot's width centred at the
+/// cursor, in TangentColour(kTangentColour, colours). Texts are drawn in the
+/// axis colour made readable on the background (ReadableText).
 /// Nothing without samples. Restores the pen and font.
 void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const PaneColours& colours,
                         const ExperimentRecord& record, const Exploration& exploration,

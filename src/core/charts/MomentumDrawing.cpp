@@ -161,9 +161,11 @@ Point MomentumTableOrigin(const Rect& plotRect)
     return Point{plotRect.left + (plotRect.width() - tableWidth) / 2, plotRect.top + kTableTop};
 }
 
-void DrawMomentumTable(Surface& surface, const Rect& plotRect, Colour axisColour,
+void DrawMomentumTable(Surface& surface, const Rect& plotRect, const PaneColours& pane,
                        const std::array<std::string, 24>& values)
 {
+    const Colour axisColour = pane.axisColour;
+    const Colour labelColour = ReadableText(axisColour, pane);
     const Point o = MomentumTableOrigin(plotRect);
     const int x = o.x + kLabelColumnWidth;
     const auto piece = [&](int px, int py, int w, int h, int rows, int columns,
@@ -172,17 +174,17 @@ void DrawMomentumTable(Surface& surface, const Rect& plotRect, Colour axisColour
                       textColour, axisColour);
     };
     const std::string_view corner[] = {""};
-    piece(o.x, o.y, kLabelColumnWidth, 2 * kRowHeight, 1, 1, corner, axisColour);
-    piece(x, o.y, kGroupWidth, kRowHeight, 1, 3, kMomentumGroupTexts.data(), axisColour);
+    piece(o.x, o.y, kLabelColumnWidth, 2 * kRowHeight, 1, 1, corner, labelColour);
+    piece(x, o.y, kGroupWidth, kRowHeight, 1, 3, kMomentumGroupTexts.data(), labelColour);
     piece(x, o.y + kRowHeight, kValueColumnWidth, kRowHeight, 1, kValueColumns,
-          kMomentumPhaseTexts.data(), axisColour);
+          kMomentumPhaseTexts.data(), labelColour);
     piece(o.x, o.y + 2 * kRowHeight, kLabelColumnWidth, kRowHeight, kValueRows, 1,
-          kMomentumRowTexts.data(), axisColour);
+          kMomentumRowTexts.data(), labelColour);
     std::array<std::string_view, 24> cells;
     for (std::size_t i = 0; i < values.size(); ++i)
         cells[i] = values[i];
     piece(x, o.y + 2 * kRowHeight, kValueColumnWidth, kRowHeight, kValueRows, kValueColumns,
-          cells.data(), kFitColour);
+          cells.data(), ReadableText(kFitColour, pane));
 }
 
 void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record,
@@ -198,7 +200,7 @@ void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record
                record.dispSpan, kTimeScaleOnly);
     if (!analysis.fitted) {
         DrawCentredText(pane.surface, g.plotRect, g.plotRect.top + kEquationTop, kFitFailedText,
-                        kFitColour);
+                        ReadableText(kFitColour, pane.colours));
         return;
     }
     const int count = DrawableCount(record, record.time);
@@ -211,11 +213,11 @@ void ShowMomentumDistance(const PaneTarget& pane, const ExperimentRecord& record
     DrawPiecewiseParabola(pane.surface, g.plotRect, g.origin, results.ball2Before,
                           results.ball2After, record.dispSpan, maxTime, results.collisionTime2,
                           ReadableOn(kBall2FittedColour, pane.colours), g.zoom);
-    DrawMomentumTable(pane.surface, g.plotRect, pane.colours.axisColour, analysis.tableCells);
+    DrawMomentumTable(pane.surface, g.plotRect, pane.colours, analysis.tableCells);
     if (AnyFitFailed(results))
         DrawCentredText(pane.surface, g.plotRect,
                         MomentumTableOrigin(g.plotRect).y + kTableHeight + kNoticeGap,
-                        kFitFailedText, kFitColour);
+                        kFitFailedText, ReadableText(kFitColour, pane.colours));
 }
 
 void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& record,
@@ -228,8 +230,7 @@ void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& rec
     pane.surface.FillRect(g.clientRect, pane.colours.backgroundColour);
     const SeriesRange range = AsSeriesRange(analysis.velocityRange);
     g.origin.y = ZeroLineY(g.plotRect, range);
-    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour,
-             kVelocityTitle);
+    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours, kVelocityTitle);
     const double valueTop = RangeValueTop(range);
     g.valueTop = valueTop;
     const Colour inverted = SecondCurveColour(pane.colours);
@@ -237,8 +238,9 @@ void DrawCollisionVelocities(const PaneTarget& pane, const ExperimentRecord& rec
                kWithValueScale);
     DrawSeries(pane, record, analysis.series.velocity2, inverted, valueTop, kWithValueScale);
     DrawLegend(pane.surface, g.plotRect, kVelocityLegendOffsets[0], kBall1VelocityLegend,
-               pane.colours.curveColour);
-    DrawLegend(pane.surface, g.plotRect, kVelocityLegendOffsets[1], kBall2VelocityLegend, inverted);
+               ReadableText(pane.colours.curveColour, pane.colours));
+    DrawLegend(pane.surface, g.plotRect, kVelocityLegendOffsets[1], kBall2VelocityLegend,
+               ReadableText(inverted, pane.colours));
 }
 
 void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
@@ -253,8 +255,7 @@ void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
     pane.surface.FillRect(g.clientRect, pane.colours.backgroundColour);
     const SeriesRange range = AsSeriesRange(analysis.momentumRange);
     g.origin.y = ZeroLineY(g.plotRect, range);
-    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours.axisColour,
-             kMomentumTitle);
+    DrawAxes(g.clientRect, pane.surface, g.origin, g.plotRect, pane.colours, kMomentumTitle);
     const double valueTop = RangeValueTop(range);
     g.valueTop = valueTop;
     const Colour inverted = SecondCurveColour(pane.colours);
@@ -264,9 +265,11 @@ void DrawMomentumCurves(const PaneTarget& pane, const ExperimentRecord& record,
     DrawSeries(pane, record, analysis.series.momentum2, inverted, valueTop, kAnalysisValueScale);
     DrawSeries(pane, record, analysis.series.momentumTotal, total, valueTop, kAnalysisValueScale);
     DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[0], kBall1MomentumLegend,
-               pane.colours.curveColour);
-    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[1], kBall2MomentumLegend, inverted);
-    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[2], kSystemMomentumLegend, total);
+               ReadableText(pane.colours.curveColour, pane.colours));
+    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[1], kBall2MomentumLegend,
+               ReadableText(inverted, pane.colours));
+    DrawLegend(pane.surface, g.plotRect, kMomentumLegendOffsets[2], kSystemMomentumLegend,
+               ReadableText(total, pane.colours));
 }
 
 } // namespace quendral

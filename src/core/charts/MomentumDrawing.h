@@ -43,8 +43,10 @@ Point MomentumTableOrigin(const Rect& plotRect);
 
 /// The momentum table over the displacement plot, in five pieces: the empty
 /// corner, the ball and system groups, the before/after phases, the row
-/// labels (in the axis colour) and the 4 × 6 values (in black).
-void DrawMomentumTable(Surface& surface, const Rect& plotRect, Colour axisColour,
+/// labels and the 4 × 6 values: the lines in the pane's axis colour, the
+/// labels in it and the values in black, both made readable on the pane's
+/// background (ReadableText).
+void DrawMomentumTable(Surface& surface, const Rect& plotRect, const PaneColours& pane,
                        const std::array<std::string, 24>& values);
 
 /// Displacement pane of the momentum analysis: both measurements, both

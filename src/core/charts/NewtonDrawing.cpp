@@ -2,6 +2,7 @@
 
 #include "core/analysis/AnalysisConstants.h"
 #include "core/charts/ChartFrame.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/ScopedSelection.h"
 
 #include <algorithm>
@@ -108,8 +109,8 @@ std::optional<InclineGeometry> InclineGeometryOf(const Rect& plotRect)
     return g;
 }
 
-void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view slopeText,
-                        std::string_view gravityText)
+void DrawInclineDiagram(Surface& surface, const Rect& plotRect, const PaneColours& pane,
+                        std::string_view slopeText, std::string_view gravityText)
 {
     const std::optional<InclineGeometry> geometry = InclineGeometryOf(plotRect);
     if (!geometry)
@@ -161,14 +162,14 @@ void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view
     else
         ay += Trunc(kLargeBallDrop * r);
     if (!slopeText.empty()) {
-        surface.SetTextColour(kArrowColour);
+        surface.SetTextColour(ReadableText(kArrowColour, pane));
         surface.DrawText(Point{ax, ay}, slopeText);
     }
     if (!gravityText.empty()) {
         const int d = Trunc(std::sqrt(static_cast<double>(ax - downSlope.x) * (ax - downSlope.x) +
                                       static_cast<double>(ay - downSlope.y) * (ay - downSlope.y)));
         const int w = surface.TextExtent(gravityText).width;
-        surface.SetTextColour(kRailComponentColour);
+        surface.SetTextColour(ReadableText(kRailComponentColour, pane));
         surface.DrawText(Point{ax - Trunc(cosPhi * (w + d + 2)), ay + Trunc(sinPhi * (w + d + 2))},
                          gravityText);
     }
@@ -179,8 +180,8 @@ void ShowNewtonDistance(const PaneTarget& pane, const ExperimentRecord& record,
 {
     RedrawMeasurement(pane, record, oneBallScale);
     const PaneGeometry& g = pane.geometry;
-    DrawPaneSeries(pane, record, analysis.displacement, kFitColour, oneBallScale, kTimeScaleOnly,
-                   g.origin);
+    DrawPaneSeries(pane, record, analysis.displacement, ReadableOn(kFitColour, pane.colours),
+                   oneBallScale, kTimeScaleOnly, g.origin);
     // Line 4 sets the indent and the spacing; a failed fit leaves it empty,
     // and line 1 (its notice) takes its place.
     const std::string& reference =
@@ -188,7 +189,7 @@ void ShowNewtonDistance(const PaneTarget& pane, const ExperimentRecord& record,
     const Size extent = pane.surface.TextExtent(reference);
     const int x = g.plotRect.left + (g.plotRect.width() - extent.width) / 2;
     const int step = extent.height + kLineGap;
-    pane.surface.SetTextColour(kFitColour);
+    pane.surface.SetTextColour(ReadableText(kFitColour, pane.colours));
     for (std::size_t k = 0; k < analysis.lines.size(); ++k) {
         if (!analysis.lines[k].empty())
             pane.surface.DrawText(Point{x, g.plotRect.top + kLinesTop + static_cast<int>(k) * step},
@@ -203,15 +204,15 @@ void ShowNewtonDiagram(const PaneTarget& pane, const NewtonAnalysis& analysis)
     g.plotRect.left = g.clientRect.left;
     g.plotRect.right = g.clientRect.right - 1;
     g.origin.x = g.plotRect.left;
-    DrawInclineDiagram(pane.surface, g.plotRect, analysis.labels.slopeAcceleration,
+    DrawInclineDiagram(pane.surface, g.plotRect, pane.colours, analysis.labels.slopeAcceleration,
                        analysis.labels.gravityAcceleration);
 
     const NewtonLabels& labels = analysis.labels;
     const auto label = [&](int x, int y, const std::string& text, Colour colour, bool centred,
                            bool underlined) {
         if (!text.empty())
-            DrawLabel(g.clientRect, pane.surface, x, y, text, kLabelSizeNewton, kLabelFace, colour,
-                      centred, underlined, false);
+            DrawLabel(g.clientRect, pane.surface, x, y, text, kLabelSizeNewton, kLabelFace,
+                      ReadableText(colour, pane.colours), centred, underlined, false);
     };
     label(0, kTitleTop, labels.title, pane.colours.axisColour, true, true);
     label(kLabelLeft, kLabelTops[0], labels.gravityComponent, kRailComponentColour, false, false);

@@ -35,14 +35,15 @@ std::optional<InclineGeometry> InclineGeometryOf(const Rect& plotRect);
 /// green, its weight, normal force and down-slope component as blue arrows
 /// joined by green lines, the acceleration arrow, and the two texts that
 /// run along the incline (the slope acceleration in blue, the gravity
-/// component in red). Empty texts are left out; a plot without area draws
+/// component in red, each made readable on the pane's background with
+/// ReadableText). Empty texts are left out; a plot without area draws
 /// nothing.
-void DrawInclineDiagram(Surface& surface, const Rect& plotRect, std::string_view slopeText,
-                        std::string_view gravityText);
+void DrawInclineDiagram(Surface& surface, const Rect& plotRect, const PaneColours& pane,
+                        std::string_view slopeText, std::string_view gravityText);
 
 /// Displacement pane of the Newton check: the measurement, the fitted curve
-/// in black and the five lines of the comparison, left-aligned at the x that
-/// centres line 4 (the widest).
+/// in black (made readable on the pane as every fitted curve) and the five lines of the comparison,
+/// left-aligned at the x that centres line 4 (the widest).
 void ShowNewtonDistance(const PaneTarget& pane, const ExperimentRecord& record,
                         const NewtonAnalysis& analysis, double oneBallScale);
 

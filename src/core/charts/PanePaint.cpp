@@ -17,14 +17,14 @@ constexpr std::string_view kVelocityTitle = "速度--时间函数";
 constexpr std::string_view kAccelerTitle = "加速度--时间函数";
 
 void DrawSeries(Surface& surface, const PaneGeometry& g, const ExperimentRecord& record,
-                const std::vector<double>& series, Colour curveColour, Colour axisColour,
+                const std::vector<double>& series, Colour curveColour, const PaneColours& pane,
                 double valueTop, int scaleMode)
 {
     const int count = DrawableCount(record, series);
     if (count > 0)
-        DrawCurve(g.clientRect, surface, g.origin, g.plotRect, curveColour, axisColour,
-                  series.data(), record.time.data(), count, valueTop, scaleMode,
-                  CurveSampling::EverySample, g.zoom);
+        DrawCurve(g.clientRect, surface, g.origin, g.plotRect, curveColour, pane, series.data(),
+                  record.time.data(), count, valueTop, scaleMode, CurveSampling::EverySample,
+                  g.zoom);
 }
 
 PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect& plotRect,
@@ -36,14 +36,14 @@ PaneGeometry PaintRangePane(Surface& surface, const Rect& clientRect, const Rect
     surface.FillRect(clientRect, colours.backgroundColour);
     PaneGeometry g{clientRect, plotRect, Point{plotRect.left, ZeroLineY(plotRect, range)},
                    RangeValueTop(range), zoom};
-    DrawAxes(clientRect, surface, g.origin, plotRect, colours.axisColour, title);
+    DrawAxes(clientRect, surface, g.origin, plotRect, colours, title);
     if (record.sampleCount > 0) {
         const double valueTop = RangeValueTop(range);
-        DrawSeries(surface, g, record, series1, colours.curveColour, colours.axisColour, valueTop,
+        DrawSeries(surface, g, record, series1, colours.curveColour, colours, valueTop,
                    kWithValueScale);
         if (IsMomentum(record))
-            DrawSeries(surface, g, record, series2, SecondCurveColour(colours), colours.axisColour,
-                       valueTop, kWithValueScale);
+            DrawSeries(surface, g, record, series2, SecondCurveColour(colours), colours, valueTop,
+                       kWithValueScale);
     }
     return g;
 }
@@ -84,21 +84,21 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
     g.origin = Point{g.plotRect.left, g.plotRect.bottom};
     g.readoutRect = ReadoutRect(g.plotRect);
     g.valueTop = IsMomentum(record) && record.sampleCount > 0 ? record.dispSpan : oneBallScale;
-    DrawAxes(clientRect, surface, g.origin, g.plotRect, colours.axisColour, kDistanceTitle);
+    DrawAxes(clientRect, surface, g.origin, g.plotRect, colours, kDistanceTitle);
     if (record.sampleCount <= 0) {
-        DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, oneBallScale);
+        DrawDistanceScale(surface, g.origin, g.plotRect, colours, oneBallScale);
         return g;
     }
-    surface.SetTextColour(colours.axisColour);
+    surface.SetTextColour(ReadableText(colours.axisColour, colours));
     if (!IsMomentum(record)) {
-        DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, oneBallScale);
-        DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours.axisColour,
-                   oneBallScale, kTimeScaleOnly);
+        DrawDistanceScale(surface, g.origin, g.plotRect, colours, oneBallScale);
+        DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours, oneBallScale,
+                   kTimeScaleOnly);
     } else {
-        DrawDistanceScale(surface, g.origin, g.plotRect, colours.axisColour, record.dispSpan);
-        DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours.axisColour,
-                   record.dispSpan, kTimeScaleOnly);
-        DrawSeries(surface, g, record, record.disp2, SecondCurveColour(colours), colours.axisColour,
+        DrawDistanceScale(surface, g.origin, g.plotRect, colours, record.dispSpan);
+        DrawSeries(surface, g, record, record.disp1, colours.curveColour, colours, record.dispSpan,
+                   kTimeScaleOnly);
+        DrawSeries(surface, g, record, record.disp2, SecondCurveColour(colours), colours,
                    record.dispSpan, kTimeScaleOnly);
     }
     const std::string readout = DistanceReadout(record);
@@ -106,7 +106,7 @@ DistancePaneGeometry PaintDistancePane(Surface& surface, const Rect& clientRect,
         const int width = LabelWidth(surface, readout, kLabelSize);
         const Rect& r = g.readoutRect;
         DrawLabel(clientRect, surface, r.left + (r.width() - width) / 2, r.top, readout, kLabelSize,
-                  kLabelFace, colours.axisColour, false, false, false);
+                  kLabelFace, ReadableText(colours.axisColour, colours), false, false, false);
     }
     return g;
 }

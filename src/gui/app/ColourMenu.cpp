@@ -10,10 +10,8 @@
 
 namespace quendral {
 
-ColourMenu::ColourMenu(QWidget& owner, std::function<void()> chooseColours,
-                       std::function<void()> highContrast)
-    : m_owner(owner), m_chooseColours(std::move(chooseColours)),
-      m_highContrast(std::move(highContrast))
+ColourMenu::ColourMenu(QWidget& owner, Commands commands)
+    : m_owner(owner), m_commands(std::move(commands))
 {
 }
 
@@ -25,9 +23,14 @@ void ColourMenu::Popup(const QPoint& globalPos)
     m_menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu->addSeparator();
     QObject::connect(m_menu->addAction(QStringLiteral("选择颜色")), &QAction::triggered, &m_owner,
-                     [this] { m_chooseColours(); });
-    QObject::connect(m_menu->addAction(QStringLiteral("高对比度")), &QAction::triggered, &m_owner,
-                     [this] { m_highContrast(); });
+                     [this] { m_commands.chooseColours(); });
+    QAction* highContrast = m_menu->addAction(QStringLiteral("高对比度"));
+    highContrast->setCheckable(true);
+    highContrast->setChecked(m_commands.highContrastOn());
+    QObject::connect(highContrast, &QAction::triggered, &m_owner,
+                     [this](bool checked) { m_commands.setHighContrast(checked); });
+    QObject::connect(m_menu->addAction(QStringLiteral("恢复默认颜色")), &QAction::triggered,
+                     &m_owner, [this] { m_commands.restoreDefaults(); });
     m_menu->addSeparator();
     m_menu->popup(globalPos);
 }

@@ -17,12 +17,19 @@ struct ColorSlots;
 class Services;
 
 /// The menu the right button opens on the strip below the panes:
-/// "选择颜色" and "高对比度". One is open at a time; a new one closes the
-/// last.
+/// "选择颜色", "高对比度" (checked while the palette is on) and
+/// "恢复默认颜色". One is open at a time; a new one closes the last.
 class ColourMenu {
 public:
-    ColourMenu(QWidget& owner, std::function<void()> chooseColours,
-               std::function<void()> highContrast);
+    /// What the items do, and whether the high-contrast palette is on.
+    struct Commands {
+        std::function<void()> chooseColours;
+        std::function<void(bool)> setHighContrast;
+        std::function<void()> restoreDefaults;
+        std::function<bool()> highContrastOn;
+    };
+
+    ColourMenu(QWidget& owner, Commands commands);
 
     void Popup(const QPoint& globalPos);
     /// The menu while it is open.
@@ -30,8 +37,7 @@ public:
 
 private:
     QWidget& m_owner;
-    std::function<void()> m_chooseColours;
-    std::function<void()> m_highContrast;
+    Commands m_commands;
     // Cleared by Qt when the menu is deleted, also while the owner itself is
     // being destroyed.
     QPointer<QMenu> m_menu;

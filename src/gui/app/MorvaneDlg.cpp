@@ -68,9 +68,12 @@ MorvaneDlg::MorvaneDlg(const Environment& environment, QWidget* parent)
     : QDialog(parent), m_services(environment.services), m_profile(environment.profile),
       m_programDir(environment.programDir), m_makerUrl(environment.makerUrl),
       m_settings(LoadSettings(environment.profile)),
+      m_highContrast(LoadHighContrast(environment.profile)),
       m_scale(*this, QSize(kOuterWidth, kOuterHeight), LoadViewScale(environment.profile)),
-      m_splitter(*this), m_colourMenu(
-                             *this, [this] { SelectColour(); }, [this] { UseHighContrast(); }),
+      m_splitter(*this),
+      m_colourMenu(*this,
+                   {[this] { SelectColour(); }, [this](bool on) { SetHighContrast(on); },
+                    [this] { RestoreDefaultColours(); }, [this] { return m_highContrast.on(); }}),
       m_open(
           environment.services,
           {environment.dataDirs.empty() ? std::vector{environment.programDir}
@@ -139,6 +142,7 @@ MorvaneDlg::~MorvaneDlg()
 {
     qApp->removeEventFilter(this);
     SaveViewScale(m_scale.view(), m_profile);
+    SaveHighContrast(m_highContrast, m_profile);
     SaveSettings(m_settings, m_profile);
     if (!m_makerUrl.isEmpty())
         m_services.OpenDocument(QUrl(m_makerUrl));
@@ -165,9 +169,20 @@ void MorvaneDlg::SelectColour()
     ShowSummary();
 }
 
-void MorvaneDlg::UseHighContrast()
+void MorvaneDlg::SetHighContrast(bool on)
 {
-    m_settings.colorSlots = m_settings.colorSlots.WithHighContrast();
+    SwitchHighContrast(m_highContrast, m_settings.colorSlots, on);
+    ShowColours();
+}
+
+void MorvaneDlg::RestoreDefaultColours()
+{
+    quendral::RestoreDefaultColours(m_highContrast, m_settings.colorSlots);
+    ShowColours();
+}
+
+void MorvaneDlg::ShowColours()
+{
     for (ChartPane* pane : m_panes)
         pane->Invalidate();
     update();

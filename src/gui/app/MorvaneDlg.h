@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis/FitResults.h"
+#include "core/app/HighContrast.h"
 #include "core/app/Settings.h"
 #include "core/app/ViewScale.h"
 #include "core/app/WindowLayout.h"
@@ -122,9 +123,14 @@ public:
     /// "选择颜色" of the strip's menu: slots 2 and 3 through the two-colour
     /// dialog.
     void SelectColour();
-    /// "高对比度" of the strip's menu: every pane, the window and the summary
-    /// line in the high-contrast palette.
-    void UseHighContrast();
+    /// "高对比度" of the strip's menu, checked: every pane, the window and
+    /// the summary line in the high-contrast palette, the colours in use kept;
+    /// unchecked: those colours again.
+    void SetHighContrast(bool on);
+    /// "恢复默认颜色" of the strip's menu: the colours of a first run, the
+    /// high-contrast palette off.
+    void RestoreDefaultColours();
+    const HighContrast& highContrast() const { return m_highContrast; }
 
     /// Ctrl+= and Ctrl+-: the projector scale one step larger or smaller;
     /// Ctrl+0: back to 100 %. The window's size follows unless it fills the
@@ -180,6 +186,8 @@ protected:
 
 private:
     bool IsOwnWidget(QObject* object) const;
+    /// Every pane, the window and the summary line in the colours now held.
+    void ShowColours();
     void OnStartupTimer();
     /// After a dialog of the open path closed: this window active, the
     /// focus on the control that had it (the exit button when none did).
@@ -197,6 +205,7 @@ private:
 
     WindowLayout m_layout;
     Settings m_settings;
+    HighContrast m_highContrast;
     WindowScale m_scale;
     // The summary line's font at 100 %.
     QFont m_summaryFont;

@@ -1,4 +1,5 @@
 #include "core/app/ProfileKeys.h"
+#include "core/app/HighContrast.h"
 #include "core/app/Settings.h"
 #include "core/app/ViewScale.h"
 
@@ -31,10 +32,12 @@ TEST(ProfileKeys, ReadersAndWritersUseExactlyTheKnownKeys)
     testing::MemoryProfile read;
     LoadSettings(read);
     LoadViewScale(read);
+    LoadHighContrast(read);
     EXPECT_EQ(read.reads, KnownKeySet());
 
     testing::MemoryProfile written;
     SaveViewScale(ViewScale{}, written);
+    SaveHighContrast(HighContrast{}, written);
     SaveSettings(Settings{}, written);
     KeySet writtenKeys;
     for (const auto& entry : written.values)
@@ -55,6 +58,11 @@ TEST(ProfileKeys, KnownOnlyInTheirOwnSection)
         {kProfileSection, "fVelocityRightScale", true},
         {kViewSection, "scalePercent", true},
         {kViewSection, "fullScreen", true},
+        {kContrastSection, "highContrast", true},
+        {kContrastSection, "before0Red", true},
+        {kContrastSection, "before12Blue", true},
+        {kContrastSection, "0Red", false},
+        {kProfileSection, "before0Red", false},
         {kProfileSection, "13Red", false},
         {kProfileSection, "0red", false},
         {kProfileSection, "scalePercent", false},

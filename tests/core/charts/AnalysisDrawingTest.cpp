@@ -332,7 +332,7 @@ TEST(MomentumDrawing, TableLeavesTheSystemColumnEmptyButForMomentum)
     results.collisionTime1 = results.collisionTime2 = results.collisionTime = 0.5;
     const Rect plot = DistancePlotRect(kWideClient);
     RecordingSurface surface;
-    DrawMomentumTable(surface, plot, kColours.axisColour, MomentumTableCells(results, 5000, 5000));
+    DrawMomentumTable(surface, plot, kColours, MomentumTableCells(results, 5000, 5000));
 
     const Point o = MomentumTableOrigin(plot);
     EXPECT_EQ(o, (Point{plot.left + (plot.width() - 440) / 2, plot.top + 5}));
@@ -452,7 +452,7 @@ TEST(NewtonDrawing, InclineBallAndArrowSizes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plot.width());
         RecordingSurface surface;
-        DrawInclineDiagram(surface, c.plot, "下滑", "重力");
+        DrawInclineDiagram(surface, c.plot, kColours, "下滑", "重力");
         const auto g = InclineGeometryOf(c.plot);
         ASSERT_TRUE(g);
         EXPECT_EQ(g->radius, c.radius);
@@ -469,7 +469,7 @@ TEST(NewtonDrawing, InclineBallAndArrowSizes)
         EXPECT_TRUE(weight);
     }
     RecordingSurface surface;
-    DrawInclineDiagram(surface, Rect{0, 0, 0, 100}, "a", "b");
+    DrawInclineDiagram(surface, Rect{0, 0, 0, 100}, kColours, "a", "b");
     EXPECT_TRUE(surface.ops().empty());
 }
 

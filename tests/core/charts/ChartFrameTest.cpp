@@ -1,4 +1,5 @@
 #include "core/charts/ChartFrame.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/RecordingSurface.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ using Kind = RecordedOp::Kind;
 constexpr Colour kCurve = Rgb(0, 0, 255);
 constexpr Colour kAxis = Rgb(10, 20, 30);
 constexpr Colour kGrid = Rgb(150, 0, 0);
+// A dark axis on white: its texts are readable as they are.
+constexpr PaneColours kPane{kCurve, Rgb(255, 255, 255), kAxis};
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -49,7 +52,7 @@ RecordingSurface DrawSeries(const Series& series, double valueTop = 100.0, int s
                             const Rect& plot = kPlot, Point origin = kOrigin)
 {
     RecordingSurface surface;
-    DrawCurve(kClient, surface, origin, plot, kCurve, kAxis, series.values.data(),
+    DrawCurve(kClient, surface, origin, plot, kCurve, kPane, series.values.data(),
               series.times.data(), static_cast<int>(series.times.size()), valueTop, scaleMode);
     return surface;
 }
@@ -157,7 +160,7 @@ TEST(DrawAxes, DrawsAxesArrowheadsAndFrameAtTheirPixels)
 {
     RecordingSurface surface;
     const Point origin{45, 100};
-    DrawAxes(kClient, surface, origin, kPlot, kAxis, "速度--时间函数");
+    DrawAxes(kClient, surface, origin, kPlot, kPane, "速度--时间函数");
 
     const std::vector<RecordedOp> lines = surface.OpsOf(Kind::Line);
     ASSERT_GE(lines.size(), 2u);
@@ -183,7 +186,7 @@ TEST(DrawAxes, DrawsAxesArrowheadsAndFrameAtTheirPixels)
 TEST(DrawAxes, AccelerationLabelHasASmallSquare)
 {
     RecordingSurface surface;
-    DrawAxes(kClient, surface, kOrigin, kPlot, kAxis, "加速度--时间函数");
+    DrawAxes(kClient, surface, kOrigin, kPlot, kPane, "加速度--时间函数");
 
     const std::vector<RecordedOp> square = surface.TextsEqual("2");
     ASSERT_EQ(square.size(), 1u);
@@ -207,7 +210,7 @@ TEST(DrawAxes, AccelerationLabelHasASmallSquare)
 TEST(DrawAxes, TitleWithoutDashHasNoQuantityLabelButIsUnderlined)
 {
     RecordingSurface surface;
-    DrawAxes(kClient, surface, kOrigin, kPlot, kAxis, "图表");
+    DrawAxes(kClient, surface, kOrigin, kPlot, kPane, "图表");
     // Title 24 wide centred in the whole plot less 6: 45 + 6 + (500 − 24 − 6) / 2.
     const std::vector<RecordedOp> title = surface.TextsEqual("图表");
     ASSERT_EQ(title.size(), 1u);
@@ -226,11 +229,47 @@ TEST(DrawAxes, TimeLabelReadsUpwardsAboveOrBelowTheAxis)
     const Case cases[] = {{66, {551, 61}}, {65, {551, 130}}, {120, {551, 115}}};
     for (const Case& c : cases) {
         RecordingSurface surface;
-        DrawAxes(kClient, surface, Point{45, c.originY}, kPlot, kAxis, "速度--时间函数");
+        DrawAxes(kClient, surface, Point{45, c.originY}, kPlot, kPane, "速度--时间函数");
         const std::vector<RecordedOp> label = surface.TextsEqual("时间(毫秒)");
         ASSERT_EQ(label.size(), 1u);
         EXPECT_EQ(label[0].points[0], c.start) << c.originY;
         EXPECT_EQ(label[0].font.escapement, 900);
+    }
+}
+
+// The frame keeps the user's axis colour; its texts are made readable on the
+// pane's background, however close the two colours are.
+TEST(DrawAxes, LinesInTheAxisColourTextsReadableOnTheBackground)
+{
+    struct Case {
+        const char* name;
+        PaneColours pane;
+    };
+    const Case cases[] = {
+        {"red axis on cream", {kCurve, Rgb(255, 247, 221), Rgb(255, 0, 0)}},
+        {"black axis on black", {kCurve, Rgb(0, 0, 0), Rgb(0, 0, 0)}},
+        {"magenta axis on cyan", {kCurve, Rgb(0, 247, 255), Rgb(255, 0, 221)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface surface;
+        DrawAxes(kClient, surface, kOrigin, kPlot, c.pane, "速度--时间函数");
+        DrawDistanceScale(surface, kOrigin, kPlot, c.pane, 1.5);
+        const std::vector<double> values{0.0, 50.0, 100.0};
+        const std::vector<double> times{0.0, 250.0, 500.0};
+        DrawCurve(kClient, surface, kOrigin, kPlot, kCurve, c.pane, values.data(), times.data(), 3,
+                  100.0, kWithValueScale);
+        const std::vector<RecordedOp> texts = surface.OpsOf(Kind::Text);
+        ASSERT_GT(texts.size(), 20u);
+        for (const RecordedOp& text : texts)
+            EXPECT_GE(ContrastRatio(text.colour, c.pane.backgroundColour), 4.5) << text.text;
+        // The two axes are the 2-pixel lines.
+        for (const RecordedOp& line : surface.OpsOf(Kind::Line)) {
+            if (line.pen.width == 2) {
+                EXPECT_EQ(line.pen.colour, c.pane.axisColour);
+            }
+        }
+        EXPECT_EQ(PolylinesIn(surface, c.pane.axisColour).size(), 3u);
     }
 }
 
@@ -262,7 +301,7 @@ TEST(DrawLabel, ReturnsThePointPastTheTextOrItsUnderline)
 TEST(DrawDistanceScale, LabelsInMillimetresAtTenthsOfThePlot)
 {
     RecordingSurface surface;
-    DrawDistanceScale(surface, kOrigin, kPlot, kAxis, 1.5);
+    DrawDistanceScale(surface, kOrigin, kPlot, kPane, 1.5);
     EXPECT_EQ(TextsOf(surface), (std::vector<std::string>{
                                     "0.000", "150.000", "300.000", "450.000", "600.000", "750.000",
                                     "900.000", "1050.00", "1200.00", "1350.00", "1500.00"}));

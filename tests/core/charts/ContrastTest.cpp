@@ -3,6 +3,7 @@
 #include "core/app/ColorSlots.h"
 #include "core/charts/AnalysisDrawing.h"
 #include "core/charts/ChartFrame.h"
+#include "core/charts/ExploreOverlay.h"
 #include "core/charts/MomentumDrawing.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,47 @@ TEST(Contrast, TheHighContrastPaletteKeepsEveryCurveAtFourAndAHalf)
     EXPECT_GE(
         ContrastRatio(palette[ColorSlots::kSummaryText], palette[ColorSlots::kWindowBackground]),
         kHighContrast);
+}
+
+// The tangent touches its curve and crosses the background: it stands out
+// from both by 3:1 where a colour can, else by as much as a colour can (the
+// least contrast below is the best any colour reaches on that pane, worked
+// out from the two luminances).
+TEST(Contrast, TheTangentStandsOutFromItsCurveAndItsPane)
+{
+    const ColorSlots defaults = ColorSlots::Defaults();
+    const ColorSlots high = defaults.WithHighContrast();
+    constexpr Colour kBlue = Rgb(0, 0, 255);
+    struct Case {
+        const char* name;
+        PaneColours pane;
+        double least;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"default velocity", PaneOf(defaults, ColorSlots::kVelocityPane), 3.0, true},
+        {"default acceleration", PaneOf(defaults, ColorSlots::kAccelerPane), 3.0, false},
+        {"high-contrast velocity", PaneOf(high, ColorSlots::kVelocityPane), 3.0, false},
+        {"blue on mid grey", {kBlue, Rgb(128, 128, 128), 0}, 3.0, false},
+        {"blue on black", {kBlue, Rgb(0, 0, 0), 0}, 3.0, false},
+        {"blue on blue", {kBlue, kBlue, 0}, 3.0, false},
+        {"blue on red", {kBlue, Rgb(255, 0, 0), 0}, 3.0, false},
+        {"light cyan on white", {Rgb(217, 252, 255), Rgb(255, 255, 255), 0}, 3.0, true},
+        // A dark curve on a light background, or a light one on black, that
+        // differ by less than 9:1 leave no colour at 3:1 from both: the best
+        // is the square root of their own ratio (less 0.01 for the mixing steps).
+        {"default displacement", PaneOf(defaults, ColorSlots::kDistancePane), 2.82, false},
+        {"high-contrast displacement", PaneOf(high, ColorSlots::kDistancePane), 2.88, false},
+        {"high-contrast acceleration", PaneOf(high, ColorSlots::kAccelerPane), 2.88, false},
+        {"blue on white", {kBlue, Rgb(255, 255, 255), 0}, 2.92, false},
+        {"blue on yellow", {kBlue, Rgb(255, 255, 0), 0}, 2.82, false},
+    };
+    for (const Case& c : cases) {
+        const Colour tangent = TangentColour(kTangentColour, c.pane);
+        EXPECT_GE(ContrastRatio(tangent, c.pane.backgroundColour), c.least) << c.name;
+        EXPECT_GE(ContrastRatio(tangent, c.pane.curveColour), c.least) << c.name;
+        EXPECT_EQ(tangent == kTangentColour, c.kept) << c.name;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "TestRecords.h"
 #include "core/charts/AnalysisRun.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/PanePaint.h"
 #include "core/charts/RecordingSurface.h"
 
@@ -157,6 +158,45 @@ TEST(ExploreOverlay, DrawsTheRangeCursorTangentAndAreaWhereTheyBelong)
     RecordingSurface empty;
     DrawExploreOverlay(empty, g, colours, ExperimentRecord{}, explored, PaneId::Distance);
     EXPECT_TRUE(empty.ops().empty());
+}
+
+// The tangent is 3 units wide, in its colour for the pane, and spans a
+// quarter of the plot's width centred at the cursor, zoomed or not.
+TEST(ExploreOverlay, TangentIsThickAndAQuarterOfThePlotWide)
+{
+    const ExperimentRecord r =
+        MakeRecord("匀加速直线运动实验", 201, 0.01, [](double t) { return t * t / 4; });
+    const PaneColours colours{Rgb(0, 0, 255), Rgb(255, 247, 221), Rgb(0, 0, 0)};
+    struct Case {
+        const char* name;
+        std::optional<TimeWindow> zoom;
+        int cursor;
+        int cursorX;
+    };
+    // The plot is 500 pixels wide: the tangent reaches 62.5 pixels either side.
+    const Case cases[] = {
+        {"whole recording", std::nullopt, 100, 310},
+        {"zoomed to 0.5–1.5 s", TimeWindow{0.5, 1.5}, 100, 310},
+        {"zoomed to 0.8–1.2 s", TimeWindow{0.8, 1.2}, 90, 185},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaneGeometry g = Geometry();
+        g.zoom = c.zoom;
+        Exploration explored;
+        explored.cursor = c.cursor;
+        explored.tangent = true;
+        RecordingSurface surface;
+        DrawExploreOverlay(surface, g, colours, r, explored, PaneId::Distance);
+        const auto lines = surface.OpsOf(RecordedOp::Kind::Line);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].points[0].x, c.cursorX);
+        const RecordedOp& tangent = lines[1];
+        EXPECT_EQ(tangent.pen, (Pen{PenStyle::Solid, 3, TangentColour(kTangentColour, colours)}));
+        EXPECT_NEAR(tangent.points[0].x, c.cursorX - 62.5, 1.0);
+        EXPECT_NEAR(tangent.points[1].x, c.cursorX + 62.5, 1.0);
+        EXPECT_EQ(surface.pen(), Pen{});
+    }
 }
 
 TEST(ExploreOverlay, AnalysisWithARangeSaysSoUnderTheEquation)

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "core/analysis/LeastSquares.h"
 #include "core/app/CommandTable.h"
+#include "core/charts/Contrast.h"
 #include "core/charts/ExploreOverlay.h"
 #include "core/charts/TimeWindow.h"
 #include "gui/app/IconButton.h"
@@ -210,7 +211,8 @@ private slots:
         auto window = ShowWindow();
         QVERIFY(window);
         DistanceRichEdit* distance = window->distancePane();
-        const QColor red(220, 0, 0);
+        // The tangent's colour as the pane's palette makes it.
+        const QColor red = ToQColor(TangentColour(kTangentColour, distance->colours()));
         const int redBefore = PixelsOf(distance, red);
         QTest::keyClick(window.get(), Qt::Key_T);
         QVERIFY(window->Explored().tangent);

@@ -213,7 +213,7 @@ int main(int argc, char* argv[])
         return 1;
     Save(*window, "scale-150");
     window->SetScalePercent(ViewScale::kSmallest);
-    window->UseHighContrast();
+    window->SetHighContrast(true);
     if (!Analyse(window, 13))
         return 1;
     Save(*window, "high-contrast");

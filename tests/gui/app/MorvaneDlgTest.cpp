@@ -246,11 +246,14 @@ private slots:
         if (!opens)
             return;
         const QList<QAction*> actions = window->colourMenu()->actions();
-        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions.size(), 5);
         QVERIFY(actions[0]->isSeparator());
         QCOMPARE(actions[1]->text(), QStringLiteral("选择颜色"));
         QCOMPARE(actions[2]->text(), QStringLiteral("高对比度"));
-        QVERIFY(actions[3]->isSeparator());
+        QVERIFY(actions[2]->isCheckable());
+        QVERIFY(!actions[2]->isChecked());
+        QCOMPARE(actions[3]->text(), QStringLiteral("恢复默认颜色"));
+        QVERIFY(actions[4]->isSeparator());
         window->colourMenu()->close();
     }
 
@@ -315,6 +318,80 @@ private slots:
         window.reset();
         QCOMPARE(m_profile.values.at({kProfileSection, "5Red"}), 0);
         QCOMPARE(m_profile.values.at({kProfileSection, "7Red"}), 0);
+    }
+
+    // "高对比度" is a switch: checked it keeps the colours in use, unchecked
+    // it gives every one of them back, also after a restart through the
+    // profile file; "恢复默认颜色" gives the first run's colours and unchecks it.
+    void highContrastCanBeLeftAgain()
+    {
+        ColorSlots chosen;
+        for (int slot = 0; slot < ColorSlots::kCount; ++slot)
+            chosen[slot] = Rgb(20 * slot, 240 - 15 * slot, 100 + 5 * slot);
+        const ColorSlots palette = chosen.WithHighContrast();
+        const QString path = m_fixture.FilePath(QStringLiteral("quendral.ini"));
+        {
+            QSettingsProfile profile(path);
+            SaveSettings(Settings{chosen}, profile);
+        }
+        FillStartupSlots("单摆运动实验");
+        const MorvaneDlg::Environment memory = Environment();
+        const auto open = [&](QSettingsProfile& profile) {
+            return ShowWindow({memory.services, profile, memory.programDir, memory.makerUrl,
+                               memory.dataDirs, memory.startupFile, memory.askTableOptions});
+        };
+        // The menu's item 2 as the window shows it, and a click on it or item 3.
+        const auto item = [](MorvaneDlg& window, int index) {
+            QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(400, 640));
+            return window.colourMenu() ? window.colourMenu()->actions()[index] : nullptr;
+        };
+        const auto corner = [](QWidget* pane) { return pane->grab().toImage().pixelColor(3, 3); };
+
+        {
+            QSettingsProfile profile(path);
+            auto window = open(profile);
+            QCOMPARE(window->settings().colorSlots, chosen);
+            QAction* highContrast = item(*window, 2);
+            QVERIFY(highContrast && !highContrast->isChecked());
+            highContrast->trigger();
+            QCOMPARE(window->settings().colorSlots, palette);
+            QVERIFY(window->highContrast().on());
+            QTRY_COMPARE(corner(window->distancePane()), QColor(Qt::black));
+
+            highContrast = item(*window, 2);
+            QVERIFY(highContrast->isChecked());
+            highContrast->trigger();
+            QCOMPARE(window->settings().colorSlots, chosen);
+            QVERIFY(!window->highContrast().on());
+            QTRY_COMPARE(
+                corner(window->distancePane()),
+                ToQColor(chosen[ColorSlots::kDistancePane + ColorSlots::kBackgroundOffset]));
+            QCOMPARE(window->summaryLabel()->palette().color(QPalette::Window),
+                     ToQColor(chosen[ColorSlots::kWindowBackground]));
+
+            item(*window, 2)->trigger();
+            QCOMPARE(window->settings().colorSlots, palette);
+        }
+        {
+            QSettingsProfile profile(path);
+            auto window = open(profile);
+            QCOMPARE(window->settings().colorSlots, palette);
+            QAction* highContrast = item(*window, 2);
+            QVERIFY(highContrast->isChecked());
+            highContrast->trigger();
+            QCOMPARE(window->settings().colorSlots, chosen);
+
+            item(*window, 2)->trigger();
+            item(*window, 3)->trigger();
+            QCOMPARE(window->settings().colorSlots, ColorSlots::Defaults());
+            QVERIFY(!item(*window, 2)->isChecked());
+            QTRY_COMPARE(corner(window->velocityPane()),
+                         ToQColor(ColorSlots::Defaults()[ColorSlots::kVelocityPane +
+                                                         ColorSlots::kBackgroundOffset]));
+            window->colourMenu()->close();
+        }
+        QSettings saved(path, QSettings::IniFormat);
+        QCOMPARE(saved.value(QStringLiteral("quendral-contrast/highContrast")).toInt(), 0);
     }
 
     // Ctrl+= / Ctrl+- / Ctrl+0 scale the whole window: the layout is the one
@@ -976,8 +1053,9 @@ private slots:
         QVERIFY(m_services.openedDocuments.empty());
 
         window.reset();
-        // 13 colours, two ratios, and the projector scale with full screen.
-        QCOMPARE(m_profile.writes, 13 * 3 + 2 + 2);
+        // 13 colours, two ratios, the projector scale with full screen, and
+        // the high-contrast switch with the 13 colours it keeps.
+        QCOMPARE(m_profile.writes, 13 * 3 + 2 + 2 + 1 + 13 * 3);
         const auto stored = [this](const char* key) {
             return m_profile.values.at({kProfileSection, key});
         };

@@ -472,9 +472,15 @@ void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
         ChartPane::AnalysisCanvas distance(*m_panes[PaneId::Distance]);
         ChartPane::AnalysisCanvas velocity(*m_panes[PaneId::Velocity]);
         ChartPane::AnalysisCanvas acceler(*m_panes[PaneId::Acceler]);
-        quendral::RunAnalysis(analysis, m_experiment.record, m_fitResults,
-                              {distance.Target(), velocity.Target(), acceler.Target()},
-                              distancePane()->oneBallScale(), fitRange());
+        const std::optional<DrawnFits> drawn =
+            quendral::RunAnalysis(analysis, m_experiment.record, m_fitResults,
+                                  {distance.Target(), velocity.Target(), acceler.Target()},
+                                  distancePane()->oneBallScale(), fitRange());
+        if (drawn) {
+            distance.KeepFittedCurve((*drawn)[PaneId::Distance]);
+            velocity.KeepFittedCurve((*drawn)[PaneId::Velocity]);
+            acceler.KeepFittedCurve((*drawn)[PaneId::Acceler]);
+        }
     }
     m_shownAnalysis = analysis;
     emit analysisRun(analysis);

@@ -407,6 +407,32 @@ private slots:
         QVERIFY(!window->Explored().zoom.has_value());
     }
 
+    // After F8 each pane keeps the fitted curve it shows, for the cursor to
+    // read beside the measurement, until its chart is drawn again.
+    void panesKeepTheFitTheyShowForTheCursor()
+    {
+        auto window = ShowWindow();
+        QVERIFY(window);
+        QTest::keyClick(window.get(), Qt::Key_F8);
+        const ParabolaFit& fit = window->fitResults().parabola;
+        const std::size_t sample = 20;
+        const double t = window->Record().time[sample];
+        QCOMPARE(window->accelerPane()->fittedCurve().At(t), 2 * fit.c2);
+        QCOMPARE(window->velocityPane()->fittedCurve().At(t), FittedVelocity(fit, t));
+        QCOMPARE(window->distancePane()->fittedCurve().At(t), FittedDisplacement(fit, t));
+        const std::string readout =
+            CursorReadout(window->Record(), PaneId::Acceler, static_cast<int>(sample),
+                          window->accelerPane()->fittedCurve());
+        QVERIFY2(readout.find(" 测量:") != std::string::npos &&
+                     readout.find(" 拟合:") != std::string::npos,
+                 readout.c_str());
+
+        // A redraw from the record (here a change of size) shows no fit.
+        window->resize(window->width() - 40, window->height());
+        WaitForPaint(*window->accelerPane());
+        QVERIFY(window->accelerPane()->fittedCurve().empty());
+    }
+
 private:
     std::filesystem::path Dir() const { return m_fixture.Dir(); }
 

@@ -3,6 +3,7 @@
 #include "core/analysis/Analyses.h"
 #include "core/charts/MomentumDrawing.h"
 #include "core/charts/NewtonDrawing.h"
+#include "core/data/SampleCount.h"
 
 namespace quendral {
 
@@ -98,10 +99,19 @@ std::optional<DrawnFits> RunFittedAnalysis(AnalysisKind kind, const ExperimentRe
 
 } // namespace
 
+bool AnalysisRuns(AnalysisKind kind, const ExperimentRecord& record)
+{
+    if (kind == AnalysisKind::Momentum)
+        return HasCollisionToAnalyse(record);
+    return UsableSampleCount(record) > 0;
+}
+
 std::optional<DrawnFits> RunAnalysis(AnalysisKind kind, const ExperimentRecord& record,
                                      FitResults& results, const AnalysisPanes& panes,
                                      double oneBallScale, const std::optional<FitRange>& range)
 {
+    if (!AnalysisRuns(kind, record))
+        return std::nullopt;
     const std::optional<FitRange> fitRange =
         range && kind != AnalysisKind::Momentum && RangeApplies(record) ? range : std::nullopt;
     std::optional<DrawnFits> drawn =

@@ -43,6 +43,10 @@ std::optional<DrawnFits> RunAnalysis(AnalysisKind kind, const ExperimentRecord& 
                                      double oneBallScale,
                                      const std::optional<FitRange>& range = std::nullopt);
 
+/// True when RunAnalysis() has something to run `kind` on (see there): it
+/// will draw over the panes and store its fit.
+bool AnalysisRuns(AnalysisKind kind, const ExperimentRecord& record);
+
 /// Top of the fit range's line below the plot's top edge, under the equation.
 inline constexpr int kRangeLineTop = kEquationTop + 16;
 

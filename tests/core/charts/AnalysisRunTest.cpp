@@ -152,6 +152,7 @@ TEST(RunAnalysis, EachKindDrawsItsChartOnEachPane)
         const ExperimentRecord record = MakeRecord(c.experiment, c.disp1, c.disp2, c.count, c.step);
         Panes panes;
         FitResults results;
+        EXPECT_TRUE(AnalysisRuns(c.kind, record));
         const std::optional<DrawnFits> drawn =
             RunAnalysis(c.kind, record, results, panes.targets(), kOneBallScale);
         ASSERT_TRUE(drawn);
@@ -187,11 +188,43 @@ TEST(RunAnalysis, NothingToRunOnLeavesPanesAndResultsAlone)
         Panes panes;
         FitResults results;
         results.line.slope = 42.0;
+        EXPECT_FALSE(AnalysisRuns(c.kind, c.record));
         EXPECT_FALSE(RunAnalysis(c.kind, c.record, results, panes.targets(), kOneBallScale));
         EXPECT_TRUE(panes.distance.surface.ops().empty());
         EXPECT_TRUE(panes.velocity.surface.ops().empty());
         EXPECT_TRUE(panes.acceler.surface.ops().empty());
         EXPECT_EQ(results.line.slope, 42.0);
+    }
+}
+
+// A range too short to fit leaves no curve for the cursor to read, and
+// nothing over the velocity and acceleration panes: the window redraws them
+// from the record before an analysis, so no earlier fit stays there.
+TEST(RunAnalysis, AFailedRangeFitDrawsNoCurve)
+{
+    const auto parabola = [](double t) { return 0.05 + 0.2 * t * t; };
+    const auto swing = [](double t) { return 0.7 + 0.09 * std::sin(2 * 3.1415926 * t + 1); };
+    const struct {
+        AnalysisKind kind;
+        ExperimentKind experiment;
+        std::function<double(double)> disp1;
+    } cases[] = {
+        {AnalysisKind::LineFit, ExperimentKind::UniformMotion, parabola},
+        {AnalysisKind::ParabolaFit, ExperimentKind::FreeFall, parabola},
+        {AnalysisKind::SineFit, ExperimentKind::Pendulum, swing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const ExperimentRecord record = MakeRecord(c.experiment, c.disp1, Still);
+        Panes panes;
+        FitResults results;
+        const std::optional<DrawnFits> drawn = RunAnalysis(c.kind, record, results, panes.targets(),
+                                                           kOneBallScale, FitRange{0.5, 0.505});
+        ASSERT_TRUE(drawn);
+        for (const FittedCurve& curve : *drawn)
+            EXPECT_TRUE(curve.empty());
+        EXPECT_TRUE(panes.velocity.surface.ops().empty());
+        EXPECT_TRUE(panes.acceler.surface.ops().empty());
     }
 }
 

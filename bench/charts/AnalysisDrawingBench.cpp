@@ -98,7 +98,8 @@ struct Canvases {
                                        {PaneTarget{distanceSurface, distanceGeometry, kColours},
                                         PaneTarget{velocitySurface, velocityGeometry, kColours},
                                         PaneTarget{accelerSurface, accelerGeometry, kColours}},
-                                       kOneBallScale);
+                                       kOneBallScale)
+                               .has_value();
         if (!drawn)
             std::abort(); // every record here has samples (and a collision to time)
     }

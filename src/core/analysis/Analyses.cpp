@@ -132,11 +132,17 @@ std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResul
     return a;
 }
 
-std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record, FitResults& results)
+bool HasCollisionToAnalyse(const ExperimentRecord& record)
 {
     const int n = UsableSampleCount(record);
-    if (n < 1 || !IsMomentum(record) || record.halfCount <= 0 || record.halfCount >= n)
+    return n >= 1 && IsMomentum(record) && record.halfCount > 0 && record.halfCount < n;
+}
+
+std::optional<MomentumAnalysis> AnalyseMomentum(const ExperimentRecord& record, FitResults& results)
+{
+    if (!HasCollisionToAnalyse(record))
         return std::nullopt;
+    const int n = UsableSampleCount(record);
     MomentumAnalysis a;
     if (!FitCollision(record, results)) {
         a.fitted = false;

@@ -111,6 +111,9 @@ AnalyseParabola(const ExperimentRecord& record, FitResults& results,
 /// Pendulum: stores FitResults.sine when a period was measured.
 std::optional<SineAnalysis> AnalyseSine(const ExperimentRecord& record, FitResults& results,
                                         const std::optional<FitRange>& range = std::nullopt);
+/// True when AnalyseMomentum() has something to run on: a collision record
+/// with samples whose collision sample (halfCount) lies inside them.
+bool HasCollisionToAnalyse(const ExperimentRecord& record);
 /// Collision: stores the collision block of FitResults; with too few samples
 /// on a side of the collision sample stores nothing and gives an analysis
 /// that is not fitted.

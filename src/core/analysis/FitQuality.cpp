@@ -6,8 +6,8 @@
 #include "core/analysis/FitTexts.h"
 #include "core/analysis/LeastSquares.h"
 #include "core/analysis/SineEstimate.h"
+#include "core/data/DecimalText.h"
 #include "core/data/ExperimentKind.h"
-#include "core/data/PrintfText.h"
 #include "core/data/SampleCount.h"
 
 #include <algorithm>
@@ -22,6 +22,9 @@ constexpr std::string_view kAccelerationUnit = "m/s²";
 // (as many as the equations show); an uncertainty of 0 gets the most.
 constexpr int kPlainDecimals = 3;
 constexpr int kMostDecimals = 6;
+// R² in the overview; in a poor fit's notice, where two decimals say enough.
+constexpr int kRSquaredDecimals = 5;
+constexpr int kPoorFitDecimals = 2;
 
 void SetFigure(FitQuality& quality, std::string_view symbol, std::string_view unit, double value,
                double uncertainty)
@@ -124,7 +127,7 @@ FitQuality EvaluateFitQuality(const ExperimentRecord& record)
 std::string MeasurementText(double value, double uncertainty)
 {
     if (!std::isfinite(uncertainty) || uncertainty < 0)
-        return PrintfText("%.*f", kPlainDecimals, value);
+        return DecimalText(value, kPlainDecimals);
     int decimals = kMostDecimals;
     if (uncertainty > 0) {
         const int exponent = static_cast<int>(std::floor(std::log10(uncertainty)));
@@ -134,7 +137,7 @@ std::string MeasurementText(double value, double uncertainty)
         const int significant = leading < 2.0 ? 2 : 1;
         decimals = std::clamp(significant - 1 - exponent, 0, kMostDecimals);
     }
-    return PrintfText("(%.*f±%.*f)", decimals, value, decimals, uncertainty);
+    return "(" + DecimalText(value, decimals) + "±" + DecimalText(uncertainty, decimals) + ")";
 }
 
 bool IsPoorFit(double rSquared)
@@ -144,7 +147,7 @@ bool IsPoorFit(double rSquared)
 
 std::string PoorFitText(double rSquared)
 {
-    return PrintfText("拟合较差 R²=%.2f", rSquared);
+    return "拟合较差 R²=" + DecimalText(rSquared, kPoorFitDecimals);
 }
 
 std::string FitNoticeText(const FitQuality& quality)
@@ -169,7 +172,7 @@ std::string FitQualityText(const FitQuality& quality)
     if (IsPoorFit(quality.rSquared))
         text = PoorFitText(quality.rSquared);
     else if (!std::isnan(quality.rSquared))
-        text = PrintfText("R²=%.5f", quality.rSquared);
+        text = "R²=" + DecimalText(quality.rSquared, kRSquaredDecimals);
     if (!quality.symbol.empty()) {
         text.append(text.empty() ? "" : "  ").append(quality.symbol).append("=");
         text.append(MeasurementText(quality.value, quality.uncertainty)).append(quality.unit);

@@ -6,8 +6,8 @@
 #include "core/charts/Contrast.h"
 #include "core/charts/ScopedSelection.h"
 #include "core/charts/TimeWindow.h"
+#include "core/data/DecimalText.h"
 #include "core/data/ExperimentKind.h"
-#include "core/data/PrintfText.h"
 #include "core/data/SampleCount.h"
 
 #include <algorithm>
@@ -31,6 +31,36 @@ constexpr int kReadoutRise = 20;
 constexpr int kTangentTextRise = 40;
 constexpr int kAreaTextTop = 22;
 constexpr int kTextGap = 4;
+
+// How the readout shows a quantity: the factor from the record's SI unit to
+// the shown one, the decimals and the unit.
+struct Quantity {
+    double scale;
+    int decimals;
+    std::string_view unit;
+};
+constexpr int kTimeDecimals = 2;
+constexpr int kDisplacementDecimals = 2;
+constexpr int kRateDecimals = 4;
+constexpr int kSlopeDecimals = 3;
+constexpr int kAreaDecimals = 4;
+
+std::string QuantityText(const Quantity& quantity, double value)
+{
+    return DecimalText(value * quantity.scale, quantity.decimals).append(quantity.unit);
+}
+
+// "位移 测量:56.78mm": the measured value named as such, and beside it
+// " 拟合:56.80mm" where the pane shows a fitted curve of the quantity, so
+// that the reader knows which of the two lines the number belongs to.
+std::string ValueReadout(std::string_view name, const Quantity& quantity, double measured,
+                         const FittedCurve& fitted = {}, double t = 0.0)
+{
+    std::string text = std::string(name) + " 测量:" + QuantityText(quantity, measured);
+    if (!fitted.empty())
+        text += " 拟合:" + QuantityText(quantity, fitted.At(t));
+    return text;
+}
 
 int UsableCount(const ExperimentRecord& record, PaneId pane)
 {
@@ -190,30 +220,37 @@ std::optional<int> StepCursor(std::optional<int> cursor, int step, int count)
     return std::clamp(*cursor + step, 0, count - 1);
 }
 
-std::string CursorReadout(const ExperimentRecord& record, PaneId pane, int index)
+std::string CursorReadout(const ExperimentRecord& record, PaneId pane, int index,
+                          const FittedCurve& fitted)
 {
     if (index < 0 || index >= UsableCount(record, pane))
         return {};
     const std::size_t i = static_cast<std::size_t>(index);
-    const double ms = record.time[i] * kMillisecondsPerSecond;
+    const double t = record.time[i];
+    std::string text = "时间:" + DecimalText(t * kMillisecondsPerSecond, kTimeDecimals) + "毫秒,";
     const bool momentum = IsMomentum(record);
     switch (pane) {
-    case PaneId::Distance:
+    case PaneId::Distance: {
+        const Quantity displacement{kMillimetresPerMetre, kDisplacementDecimals, "mm"};
         if (momentum)
-            return PrintfText("时间:%.2f毫秒,球1位移:%.2fmm,球2位移:%.2fmm", ms,
-                              record.disp1[i] * kMillimetresPerMetre,
-                              record.disp2[i] * kMillimetresPerMetre);
-        return PrintfText("时间:%.2f毫秒,位移:%.2fmm", ms, record.disp1[i] * kMillimetresPerMetre);
-    case PaneId::Velocity:
+            return text + ValueReadout("球1位移", displacement, record.disp1[i]) + "," +
+                   ValueReadout("球2位移", displacement, record.disp2[i]);
+        return text + ValueReadout("位移", displacement, record.disp1[i], fitted, t);
+    }
+    case PaneId::Velocity: {
+        const Quantity velocity{1.0, kRateDecimals, "m/s"};
         if (momentum)
-            return PrintfText("时间:%.2f毫秒,球1速度:%.4fm/s,球2速度:%.4fm/s", ms, record.vel1[i],
-                              record.vel2[i]);
-        return PrintfText("时间:%.2f毫秒,速度:%.4fm/s", ms, record.vel1[i]);
-    case PaneId::Acceler:
+            return text + ValueReadout("球1速度", velocity, record.vel1[i]) + "," +
+                   ValueReadout("球2速度", velocity, record.vel2[i]);
+        return text + ValueReadout("速度", velocity, record.vel1[i], fitted, t);
+    }
+    case PaneId::Acceler: {
+        const Quantity acceleration{1.0, kRateDecimals, "m/s²"};
         if (momentum)
-            return PrintfText("时间:%.2f毫秒,球1加速度:%.4fm/s²,球2加速度:%.4fm/s²", ms,
-                              record.acc1[i], record.acc2[i]);
-        return PrintfText("时间:%.2f毫秒,加速度:%.4fm/s²", ms, record.acc1[i]);
+            return text + ValueReadout("球1加速度", acceleration, record.acc1[i]) + "," +
+                   ValueReadout("球2加速度", acceleration, record.acc2[i]);
+        return text + ValueReadout("加速度", acceleration, record.acc1[i], fitted, t);
+    }
     }
     return {};
 }
@@ -228,7 +265,7 @@ std::string TangentText(const LineFit& tangent)
 {
     if (tangent.failed)
         return std::string(kFitFailedText);
-    return PrintfText("切线斜率: %.3f m/s", tangent.slope);
+    return "切线斜率: " + DecimalText(tangent.slope, kSlopeDecimals) + " m/s";
 }
 
 std::optional<AreaComparison> CompareArea(const ExperimentRecord& record, const FitRange& range)
@@ -253,12 +290,13 @@ void SetExploredRange(Exploration& exploration, const ExperimentRecord& record,
 
 std::string AreaText(const AreaComparison& comparison)
 {
-    return PrintfText("面积∫v·dt = %.4f m, 位移变化Δx = %.4f m", comparison.area,
-                      comparison.displacementChange);
+    return "面积∫v·dt = " + DecimalText(comparison.area, kAreaDecimals) +
+           " m, 位移变化Δx = " + DecimalText(comparison.displacementChange, kAreaDecimals) + " m";
 }
 
 void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const PaneColours& colours,
-                        const ExperimentRecord& record, const Exploration& exploration, PaneId pane)
+                        const ExperimentRecord& record, const Exploration& exploration, PaneId pane,
+                        const FittedCurve& fitted)
 {
     const double lastTime = LastSampleTime(record);
     if (UsableCount(record, pane) <= 0 || !(lastTime > 0.0))
@@ -275,7 +313,7 @@ void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const Pa
     if (!exploration.cursor)
         return;
     const int index = *exploration.cursor;
-    const std::string readout = CursorReadout(record, pane, index);
+    const std::string readout = CursorReadout(record, pane, index, fitted);
     if (readout.empty())
         return;
     const double tc = record.time[static_cast<std::size_t>(index)];

@@ -2,6 +2,7 @@
 
 #include "core/analysis/Calculus.h"
 #include "core/analysis/FitRange.h"
+#include "core/analysis/FittedCurve.h"
 #include "core/charts/ChartTypes.h"
 #include "core/charts/PaneId.h"
 #include "core/charts/Surface.h"
@@ -84,9 +85,14 @@ int NearestSample(const double* times, int count, double t);
 std::optional<int> StepCursor(std::optional<int> cursor, int step, int count);
 
 /// The readout of sample `index` for a pane: the time in ms and the pane's
-/// value ("时间:123.40毫秒,位移:56.78mm"), both balls for the collision
-/// ("球1速度:…m/s,球2速度:…m/s"). Empty when the sample does not exist.
-std::string CursorReadout(const ExperimentRecord& record, PaneId pane, int index);
+/// measured value, named as measured ("时间:123.40毫秒,位移 测量:56.78mm"),
+/// both balls for the collision ("球1速度 测量:…m/s,球2速度 测量:…m/s").
+/// With a `fitted` curve of the pane's quantity (the one drawn over the
+/// pane), its value at the sample's time follows (" 拟合:56.80mm"). Numbers
+/// shown as zero carry no sign (DecimalText()). Empty when the sample does
+/// not exist.
+std::string CursorReadout(const ExperimentRecord& record, PaneId pane, int index,
+                          const FittedCurve& fitted = {});
 
 /// The tangent to ball 1's displacement at sample `index`, as TangentAt()
 /// draws it.
@@ -105,14 +111,16 @@ std::string AreaText(const AreaComparison& comparison);
 /// Draws what `exploration` holds over one pane whose chart was laid out as
 /// `geometry`: the range shaded; in the velocity pane the area under the
 /// velocity over the range (for every kind but the collision) with its text;
-/// the cursor line and the pane's readout beside it; in the displacement
-/// pane the tangent at the cursor with its slope when it is switched on: 3
-/// drawing units wide, across a quarter of the plot's width centred at the
-/// cursor, in TangentColour(kTangentColour, colours). Texts are drawn in the
-/// axis colour made readable on the background (ReadableText).
-/// Nothing without samples. Restores the pen and font.
+/// the cursor line and the pane's readout beside it, with the value of
+/// `fitted` (the fitted curve drawn over the pane; none when it shows none)
+/// beside the measured one; in the displacement pane the tangent at the
+/// cursor with its slope when it is switched on: 3 drawing units wide,
+/// across a quarter of the plot's width centred at the cursor, in
+/// TangentColour(kTangentColour, colours). Texts are drawn in the axis
+/// colour made readable on the background (ReadableText). Nothing without
+/// samples. Restores the pen and font.
 void DrawExploreOverlay(Surface& surface, const PaneGeometry& geometry, const PaneColours& colours,
-                        const ExperimentRecord& record, const Exploration& exploration,
-                        PaneId pane);
+                        const ExperimentRecord& record, const Exploration& exploration, PaneId pane,
+                        const FittedCurve& fitted = {});
 
 } // namespace quendral

@@ -143,7 +143,8 @@ std::string ResultList::Text(int row, int listColumn) const
 {
     if (listColumn == 0)
         return PrintfText("%d", row + 1);
-    return PrintfText("%f", Value(row, listColumn - 1));
+    const double value = Value(row, listColumn - 1);
+    return std::isfinite(value) ? PrintfText("%f", value) : std::string();
 }
 
 } // namespace quendral

@@ -27,8 +27,9 @@ struct ResultColumn {
 /// by reference: both must outlive the list and not change while it lives.
 ///
 /// Nothing is guarded against degenerate data: a zero mass or a record with
-/// no positive displacement gives infinite or not-a-number values, shown as
-/// "%f" shows them.
+/// no positive displacement gives infinite or not-a-number values. Such a
+/// value, like those of a fit that could not be made, is no figure: its cell
+/// is empty.
 class ResultList {
 public:
     /// `fitMethod` chooses the fitted columns of the "every other name"
@@ -46,7 +47,7 @@ public:
     /// The value in column `column` after the sample number (0 is the time).
     double Value(int row, int column) const;
     /// The text of a list cell: "%d" of row + 1 in column 0, "%f" of the
-    /// value in every other column.
+    /// value in every other column; empty for a value that is not finite.
     std::string Text(int row, int listColumn) const;
 
 private:

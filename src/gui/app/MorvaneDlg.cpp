@@ -483,13 +483,26 @@ void MorvaneDlg::RunKindDispatch()
 void MorvaneDlg::RunAnalysis(AnalysisKind analysis)
 {
     // The analysis draws over the three canvases until their next redraw.
+    // It shows its own results alone: what an earlier one drew goes first,
+    // or a fit that fails (and draws nothing over the velocity and
+    // acceleration panes) would leave the earlier fit's curves standing.
+    // One with nothing to run on leaves the panes as they are.
+    if (m_shownAnalysis && AnalysisRuns(analysis, m_experiment.record))
+        for (ChartPane* pane : m_panes)
+            pane->Invalidate();
     {
         ChartPane::AnalysisCanvas distance(*m_panes[PaneId::Distance]);
         ChartPane::AnalysisCanvas velocity(*m_panes[PaneId::Velocity]);
         ChartPane::AnalysisCanvas acceler(*m_panes[PaneId::Acceler]);
-        quendral::RunAnalysis(analysis, m_experiment.record, m_fitResults,
-                              {distance.Target(), velocity.Target(), acceler.Target()},
-                              distancePane()->oneBallScale(), fitRange());
+        const std::optional<DrawnFits> drawn =
+            quendral::RunAnalysis(analysis, m_experiment.record, m_fitResults,
+                                  {distance.Target(), velocity.Target(), acceler.Target()},
+                                  distancePane()->oneBallScale(), fitRange());
+        if (drawn) {
+            distance.KeepFittedCurve((*drawn)[PaneId::Distance]);
+            velocity.KeepFittedCurve((*drawn)[PaneId::Velocity]);
+            acceler.KeepFittedCurve((*drawn)[PaneId::Acceler]);
+        }
     }
     m_shownAnalysis = analysis;
     emit analysisRun(analysis);

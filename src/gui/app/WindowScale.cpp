@@ -1,9 +1,12 @@
 #include "WindowScale.h"
 
+#include "platform/WindowFrame.h"
+
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace quendral {
 
@@ -50,11 +53,28 @@ void WindowScale::ToggleFullScreen()
 {
     m_view.fullScreen = !m_view.fullScreen;
     if (m_view.fullScreen) {
+        m_beforeFullScreen = NormalPlace{m_window.saveGeometry(), m_view.percent};
         m_window.showFullScreen();
-    } else {
-        m_window.showNormal();
-        SizeWindow();
+        return;
     }
+    m_window.showNormal();
+    // Left to itself the window system puts the client area where the frame
+    // was, which pushes the title bar off the screen; the frame's own place
+    // is restored instead.
+    const std::optional<NormalPlace> before = std::exchange(m_beforeFullScreen, std::nullopt);
+    if (before && before->percent == m_view.percent && m_window.restoreGeometry(before->geometry))
+        return;
+    // Otherwise it takes its scaled size at the screen's corner, as at
+    // start-up: placed once the window manager has framed it again, since
+    // the frame is what goes to the corner and what the size includes.
+    WhenFramed(&m_window, [this](QSize frame) {
+        if (m_view.fullScreen)
+            return;
+        if (!frame.isEmpty())
+            m_frame = frame;
+        SizeWindow();
+        m_window.move(0, 0);
+    });
 }
 
 QFont WindowScale::Scaled(const QFont& font) const

@@ -2,8 +2,11 @@
 
 #include "core/app/ViewScale.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QSize>
+
+#include <optional>
 
 class QWidget;
 
@@ -29,7 +32,9 @@ public:
     /// The scale set to `percent` (held within 100 … 250 %); the window's
     /// size follows unless it fills the screen.
     void SetPercent(int percent);
-    /// The window fills the screen, or takes its scaled size again.
+    /// The window fills the screen, or leaves it: back to the frame's place
+    /// and size before full screen, or to its scaled size at the screen's
+    /// top-left corner when the scale changed meanwhile or it started full.
     void ToggleFullScreen();
 
     /// `font` at 100 % shown at the scale.
@@ -38,10 +43,18 @@ public:
 private:
     void SizeWindow();
 
+    /// The window's geometry (saveGeometry()) just before it went full
+    /// screen, with the scale it had then.
+    struct NormalPlace {
+        QByteArray geometry;
+        int percent = ViewScale::kSmallest;
+    };
+
     QWidget& m_window;
     QSize m_normalOuter;
     QSize m_frame;
     ViewScale m_view;
+    std::optional<NormalPlace> m_beforeFullScreen;
 };
 
 } // namespace quendral

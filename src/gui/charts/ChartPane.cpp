@@ -112,6 +112,8 @@ void ChartPane::DrawCanvas()
     m_drawnClientSize = client;
     m_drawnRatio = devicePixelRatioF();
     m_stale = false;
+    // A chart drawn from the record shows no fit until an analysis draws one.
+    m_fittedCurve = FittedCurve{};
     if (!m_canvas.isNull()) {
         QPainter painter(&m_canvas);
         AimAtChart(painter, visible.topLeft(), m_viewScale);
@@ -166,6 +168,12 @@ ChartPane::AnalysisCanvas::~AnalysisCanvas()
     m_pane.update();
 }
 
+void ChartPane::AnalysisCanvas::KeepFittedCurve(const FittedCurve& curve)
+{
+    if (m_scratch.isNull())
+        m_pane.m_fittedCurve = curve;
+}
+
 PaneTarget ChartPane::AnalysisCanvas::Target()
 {
     PaneGeometry& geometry = m_scratch.isNull() ? m_pane.m_geometry : m_scratchGeometry;
@@ -213,7 +221,8 @@ void ChartPane::paintEvent(QPaintEvent* event)
     painter.translate(QPoint(kBorder, kBorder));
     painter.scale(m_viewScale, m_viewScale);
     QtSurface surface(painter);
-    DrawExploreOverlay(surface, m_geometry, colours(), m_host.Record(), m_host.Explored(), m_pane);
+    DrawExploreOverlay(surface, m_geometry, colours(), m_host.Record(), m_host.Explored(), m_pane,
+                       m_fittedCurve);
 }
 
 double ChartPane::TimeAt(const QPoint& point) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaneHost.h"
+#include "core/analysis/FittedCurve.h"
 #include "core/charts/AnalysisDrawing.h"
 #include "core/charts/ChartTypes.h"
 #include "core/charts/PaneMenu.h"
@@ -79,6 +80,10 @@ public:
         AnalysisCanvas& operator=(const AnalysisCanvas&) = delete;
 
         PaneTarget Target();
+        /// The fitted curve the analysis drew over the pane in the pane's
+        /// own quantity (none: it drew none), which the cursor's readout
+        /// shows until the next redraw.
+        void KeepFittedCurve(const FittedCurve& curve);
 
     private:
         ChartPane& m_pane;
@@ -92,6 +97,10 @@ public:
     /// drawing; the next redraw recomputes it.
     PaneGeometry& chartGeometry() { return m_geometry; }
     const PaneGeometry& chartGeometry() const { return m_geometry; }
+
+    /// The fitted curve drawn on the canvas (AnalysisCanvas::KeepFittedCurve());
+    /// none after a redraw from the record.
+    const FittedCurve& fittedCurve() const { return m_fittedCurve; }
 
     /// The size of the client area inside the border: the chart's clientRect.
     QSize clientSize() const;
@@ -180,6 +189,7 @@ private:
     qreal m_drawnRatio = 1.0;
     double m_viewScale = 1.0;
     bool m_stale = true;
+    FittedCurve m_fittedCurve;
     /// Hidden by the window's layout (another pane enlarged), not minimised.
     bool m_hiddenByLayout = false;
     /// Where a left-button drag started, widget x, and its time; no drag

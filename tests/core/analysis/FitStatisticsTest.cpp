@@ -282,6 +282,10 @@ TEST(FitQuality, TextRoundsTheFigureToItsUncertainty)
         {0.5, 0.0, "(0.500000±0.000000)"},
         {9.8, 3e-15, "(9.800000±0.000000)"},
         {9.79123, NAN, "9.791"},
+        // A figure shown as zero carries no sign.
+        {-0.0004, 0.01, "(0.000±0.010)"},
+        {-0.0002, NAN, "0.000"},
+        {-0.0006, NAN, "-0.001"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MeasurementText(c.value, c.uncertainty), c.text) << c.text;
@@ -298,6 +302,8 @@ TEST(FitQuality, TextRoundsTheFigureToItsUncertainty)
     quality.rSquared = -2.2449;
     EXPECT_EQ(FitQualityText(quality), "拟合较差 R²=-2.24  g=(9.79±0.02)m/s²");
     EXPECT_EQ(FitNoticeText(quality), "拟合较差 R²=-2.24");
+    quality.rSquared = -0.001;
+    EXPECT_EQ(FitNoticeText(quality), "拟合较差 R²=0.00");
     quality.symbol = "";
     quality.rSquared = 0.999981;
     EXPECT_EQ(FitQualityText(quality), "R²=0.99998");

@@ -77,42 +77,94 @@ struct KindCase {
     std::string_view distanceText;
     std::string_view velocityText;
     std::string_view accelerText;
+    // The panes that show a fitted curve of their own quantity.
+    PerPane<bool> fitted;
 };
 
 // Which analysis draws what on which pane.
 TEST(RunAnalysis, EachKindDrawsItsChartOnEachPane)
 {
     const KindCase cases[] = {
-        {AnalysisKind::LineFit, ExperimentKind::UniformMotion,
-         [](double t) { return 0.15 + 0.05 * t; }, Still, 400, 0.01, "拟合方程：S(mm)",
-         "速度--时间函数", "加速度--时间函数"},
-        {AnalysisKind::ParabolaFit, ExperimentKind::FreeFall,
-         [](double t) { return 0.05 + 0.2 * t * t; }, Still, 400, 0.01, "拟合方程：S(mm)",
-         "速度--时间函数", "加速度--时间函数"},
-        {AnalysisKind::SineFit, ExperimentKind::Pendulum,
-         [](double t) { return 0.7 + 0.09 * std::sin(2 * 3.1415926 * t + 1); }, Still, 4001, 0.001,
-         "拟合方程：S(mm)", "速度--时间函数", "加速度--时间函数"},
+        {AnalysisKind::LineFit,
+         ExperimentKind::UniformMotion,
+         [](double t) { return 0.15 + 0.05 * t; },
+         Still,
+         400,
+         0.01,
+         "拟合方程：S(mm)",
+         "速度--时间函数",
+         "加速度--时间函数",
+         {{true, true, true}}},
+        {AnalysisKind::ParabolaFit,
+         ExperimentKind::FreeFall,
+         [](double t) { return 0.05 + 0.2 * t * t; },
+         Still,
+         400,
+         0.01,
+         "拟合方程：S(mm)",
+         "速度--时间函数",
+         "加速度--时间函数",
+         {{true, true, true}}},
+        {AnalysisKind::SineFit,
+         ExperimentKind::Pendulum,
+         [](double t) { return 0.7 + 0.09 * std::sin(2 * 3.1415926 * t + 1); },
+         Still,
+         4001,
+         0.001,
+         "拟合方程：S(mm)",
+         "速度--时间函数",
+         "加速度--时间函数",
+         {{true, true, true}}},
         // Ball 1 runs into ball 2, resting, at 2 s.
-        {AnalysisKind::Momentum, ExperimentKind::MomentumConservation,
+        {AnalysisKind::Momentum,
+         ExperimentKind::MomentumConservation,
          [](double t) { return t <= 2 ? 0.15 * t : 0.3 + 0.05 * (t - 2); },
-         [](double t) { return t <= 2 ? 0.35 : 0.35 + 0.1 * (t - 2); }, 400, 0.01,
-         kMomentumRowTexts[3], kBall1VelocityLegend, kMomentumTitle},
-        {AnalysisKind::Newton, ExperimentKind::NewtonSecondLaw,
-         [](double t) { return 1.4 - 0.25 * t * t; }, Still, 400, 0.01, "拟合方程：S(m)",
-         "速度--时间函数", "验证牛顿第二定律示意图"},
-        {AnalysisKind::Energy, ExperimentKind::EnergyConservation,
-         [](double t) { return 0.07 + 0.3 * t * t; }, Still, 400, 0.01, "拟合方程：S(mm)",
-         "速度--时间函数", kEnergyTitle},
+         [](double t) { return t <= 2 ? 0.35 : 0.35 + 0.1 * (t - 2); },
+         400,
+         0.01,
+         kMomentumRowTexts[3],
+         kBall1VelocityLegend,
+         kMomentumTitle,
+         {{false, false, false}}},
+        {AnalysisKind::Newton,
+         ExperimentKind::NewtonSecondLaw,
+         [](double t) { return 1.4 - 0.25 * t * t; },
+         Still,
+         400,
+         0.01,
+         "拟合方程：S(m)",
+         "速度--时间函数",
+         "验证牛顿第二定律示意图",
+         {{true, true, false}}},
+        {AnalysisKind::Energy,
+         ExperimentKind::EnergyConservation,
+         [](double t) { return 0.07 + 0.3 * t * t; },
+         Still,
+         400,
+         0.01,
+         "拟合方程：S(mm)",
+         "速度--时间函数",
+         kEnergyTitle,
+         {{true, true, false}}},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         const ExperimentRecord record = MakeRecord(c.experiment, c.disp1, c.disp2, c.count, c.step);
         Panes panes;
         FitResults results;
-        ASSERT_TRUE(RunAnalysis(c.kind, record, results, panes.targets(), kOneBallScale));
+        EXPECT_TRUE(AnalysisRuns(c.kind, record));
+        const std::optional<DrawnFits> drawn =
+            RunAnalysis(c.kind, record, results, panes.targets(), kOneBallScale);
+        ASSERT_TRUE(drawn);
         EXPECT_TRUE(panes.distance.HasTextStarting(c.distanceText));
         EXPECT_TRUE(panes.velocity.HasTextStarting(c.velocityText));
         EXPECT_TRUE(panes.acceler.HasTextStarting(c.accelerText));
+        for (const PaneId pane : kAllPanes)
+            EXPECT_EQ(!(*drawn)[pane].empty(), c.fitted[pane]) << static_cast<int>(pane);
+        // The displacement the cursor reads is the one the data follow.
+        if (c.fitted[PaneId::Distance]) {
+            EXPECT_NEAR((*drawn)[PaneId::Distance].At(1.0), c.disp1(1.0), 1e-3);
+        }
     }
 }
 
@@ -136,11 +188,43 @@ TEST(RunAnalysis, NothingToRunOnLeavesPanesAndResultsAlone)
         Panes panes;
         FitResults results;
         results.line.slope = 42.0;
+        EXPECT_FALSE(AnalysisRuns(c.kind, c.record));
         EXPECT_FALSE(RunAnalysis(c.kind, c.record, results, panes.targets(), kOneBallScale));
         EXPECT_TRUE(panes.distance.surface.ops().empty());
         EXPECT_TRUE(panes.velocity.surface.ops().empty());
         EXPECT_TRUE(panes.acceler.surface.ops().empty());
         EXPECT_EQ(results.line.slope, 42.0);
+    }
+}
+
+// A range too short to fit leaves no curve for the cursor to read, and
+// nothing over the velocity and acceleration panes: the window redraws them
+// from the record before an analysis, so no earlier fit stays there.
+TEST(RunAnalysis, AFailedRangeFitDrawsNoCurve)
+{
+    const auto parabola = [](double t) { return 0.05 + 0.2 * t * t; };
+    const auto swing = [](double t) { return 0.7 + 0.09 * std::sin(2 * 3.1415926 * t + 1); };
+    const struct {
+        AnalysisKind kind;
+        ExperimentKind experiment;
+        std::function<double(double)> disp1;
+    } cases[] = {
+        {AnalysisKind::LineFit, ExperimentKind::UniformMotion, parabola},
+        {AnalysisKind::ParabolaFit, ExperimentKind::FreeFall, parabola},
+        {AnalysisKind::SineFit, ExperimentKind::Pendulum, swing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const ExperimentRecord record = MakeRecord(c.experiment, c.disp1, Still);
+        Panes panes;
+        FitResults results;
+        const std::optional<DrawnFits> drawn = RunAnalysis(c.kind, record, results, panes.targets(),
+                                                           kOneBallScale, FitRange{0.5, 0.505});
+        ASSERT_TRUE(drawn);
+        for (const FittedCurve& curve : *drawn)
+            EXPECT_TRUE(curve.empty());
+        EXPECT_TRUE(panes.velocity.surface.ops().empty());
+        EXPECT_TRUE(panes.acceler.surface.ops().empty());
     }
 }
 

@@ -66,23 +66,45 @@ TEST(ExploreGeometry, NearestSampleAndCursorSteps)
     EXPECT_FALSE(StepCursor(2, 1, 0).has_value());
 }
 
-TEST(ExploreReadout, NamesTheTimeAndEachPanesValue)
+// The readout names the measured value as such and, where the pane shows a
+// fitted curve, gives the curve's value beside it; nothing shown as zero
+// carries a sign.
+TEST(ExploreReadout, NamesTheTimeAndEachPanesMeasuredAndFittedValue)
 {
     ExperimentRecord one = MakeRecord("匀速直线运动实验", 5, 0.01, [](double t) { return t; });
     one.vel1[2] = 1.25;
-    one.acc1[2] = -0.5;
-    EXPECT_EQ(CursorReadout(one, PaneId::Distance, 2), "时间:20.00毫秒,位移:20.00mm");
-    EXPECT_EQ(CursorReadout(one, PaneId::Velocity, 2), "时间:20.00毫秒,速度:1.2500m/s");
-    EXPECT_EQ(CursorReadout(one, PaneId::Acceler, 2), "时间:20.00毫秒,加速度:-0.5000m/s²");
-    EXPECT_EQ(CursorReadout(one, PaneId::Distance, 5), "");
-    EXPECT_EQ(CursorReadout(one, PaneId::Distance, -1), "");
-
+    one.acc1[2] = -2.0;
+    one.vel1[3] = -0.00004;
+    one.acc1[3] = -0.00004;
     const ExperimentRecord two = MakeRecord(
         "动量守恒定律实验", 5, 0.01, [](double) { return 0.1; }, [](double) { return 0.3; });
-    EXPECT_EQ(CursorReadout(two, PaneId::Distance, 1),
-              "时间:10.00毫秒,球1位移:100.00mm,球2位移:300.00mm");
-    EXPECT_EQ(CursorReadout(two, PaneId::Velocity, 1),
-              "时间:10.00毫秒,球1速度:0.0000m/s,球2速度:0.0000m/s");
+    const FittedCurve none;
+    const struct {
+        const ExperimentRecord& record;
+        PaneId pane;
+        int index;
+        FittedCurve fitted;
+        const char* text;
+    } cases[] = {
+        {one, PaneId::Distance, 2, none, "时间:20.00毫秒,位移 测量:20.00mm"},
+        {one, PaneId::Distance, 2, FittedCurve::ParabolaDisplacement({0.001, 1.0, 0.0, false}),
+         "时间:20.00毫秒,位移 测量:20.00mm 拟合:21.00mm"},
+        {one, PaneId::Velocity, 2, FittedCurve::Constant(1.3),
+         "时间:20.00毫秒,速度 测量:1.2500m/s 拟合:1.3000m/s"},
+        {one, PaneId::Acceler, 2, FittedCurve::Constant(0.197),
+         "时间:20.00毫秒,加速度 测量:-2.0000m/s² 拟合:0.1970m/s²"},
+        {one, PaneId::Velocity, 3, FittedCurve::Constant(-1e-7),
+         "时间:30.00毫秒,速度 测量:0.0000m/s 拟合:0.0000m/s"},
+        {one, PaneId::Acceler, 3, none, "时间:30.00毫秒,加速度 测量:0.0000m/s²"},
+        {one, PaneId::Distance, 5, none, ""},
+        {one, PaneId::Distance, -1, FittedCurve::Constant(1.0), ""},
+        {two, PaneId::Distance, 1, none,
+         "时间:10.00毫秒,球1位移 测量:100.00mm,球2位移 测量:300.00mm"},
+        {two, PaneId::Velocity, 1, none,
+         "时间:10.00毫秒,球1速度 测量:0.0000m/s,球2速度 测量:0.0000m/s"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CursorReadout(c.record, c.pane, c.index, c.fitted), c.text) << c.text;
 }
 
 TEST(ExploreArea, ComparesTheAreaUnderVWithTheDisplacementChange)
@@ -124,7 +146,9 @@ TEST(ExploreOverlay, DrawsTheRangeCursorTangentAndAreaWhereTheyBelong)
     explored.tangent = true;
 
     RecordingSurface distance;
-    DrawExploreOverlay(distance, g, colours, r, explored, PaneId::Distance);
+    // The fitted curve drawn over the pane: s = t²/4 + 0.01 m.
+    DrawExploreOverlay(distance, g, colours, r, explored, PaneId::Distance,
+                       FittedCurve::ParabolaDisplacement({0.01, 0.0, 0.25, false}));
     // The band from t1 to t2 over the plot inside its frame.
     const auto shades = distance.OpsOf(RecordedOp::Kind::ShadeRect);
     ASSERT_EQ(shades.size(), 1u);
@@ -139,7 +163,7 @@ TEST(ExploreOverlay, DrawsTheRangeCursorTangentAndAreaWhereTheyBelong)
     EXPECT_EQ(lines[1].points[0], (Point{248, 200 - 14}));
     EXPECT_EQ(lines[1].points[1], (Point{373, 200 - 41}));
     EXPECT_EQ(distance.TextsEqual("切线斜率: 0.500 m/s").size(), 1u);
-    EXPECT_EQ(distance.TextsEqual("时间:1000.00毫秒,位移:250.00mm").size(), 1u);
+    EXPECT_EQ(distance.TextsEqual("时间:1000.00毫秒,位移 测量:250.00mm 拟合:260.00mm").size(), 1u);
 
     RecordingSurface velocity;
     DrawExploreOverlay(velocity, g, colours, r, explored, PaneId::Velocity);

@@ -119,15 +119,29 @@ TEST(ResultList, EnergyScalesPotentialToTheLargestKineticEnergy)
     EXPECT_NEAR(list.Value(2, 3), kineticMax, 1e-12);
 }
 
-TEST(ResultList, DegenerateEnergyDataShowsUndefinedValues)
+// A value that is no figure (degenerate data, a fit not made) leaves its
+// cell empty; the measured columns beside it keep their numbers.
+TEST(ResultList, ValuesThatAreNoFigureLeaveTheirCellsEmpty)
 {
-    ExperimentRecord record = MakeRecord("能量守恒定律实验", 3, 0.5, [](double t) { return -t; });
-    record.ballMass1 = 0;
+    ExperimentRecord energy = MakeRecord("能量守恒定律实验", 3, 0.5, [](double t) { return -t; });
+    energy.ballMass1 = 0;
     FitResults fits;
     fits.parabola = ParabolaFit{0.0, 1.0, 1.0, false};
-    const ResultList list(record, fits, "抛物线拟合");
-    EXPECT_TRUE(std::isnan(list.Value(1, 3)));
-    EXPECT_NE(list.Text(1, 4).find("nan"), std::string::npos);
+    const ResultList degenerate(energy, fits, "抛物线拟合");
+    EXPECT_TRUE(std::isnan(degenerate.Value(1, 3)));
+    EXPECT_EQ(degenerate.Text(1, 4), "");
+    EXPECT_EQ(degenerate.Text(1, 2), "-0.500000");
+
+    const ExperimentRecord pendulum =
+        MakeRecord("单摆运动实验", 3, 0.5, [](double t) { return 0.25 + t; });
+    FitResults unfit;
+    unfit.sine = SineFit{std::nan(""), std::nan(""), std::nan(""), std::nan("")};
+    const ResultList sine(pendulum, unfit, "正弦拟合");
+    EXPECT_EQ(sine.Text(2, 0), "3");
+    EXPECT_EQ(sine.Text(2, 1), "1.000000");
+    EXPECT_EQ(sine.Text(2, 2), "1.250000");
+    for (int column = 3; column <= 5; ++column)
+        EXPECT_EQ(sine.Text(2, column), "") << column;
 }
 
 TEST(ResultList, RowsNeverOutrunTheSeries)

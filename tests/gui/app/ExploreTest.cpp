@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "core/analysis/LeastSquares.h"
 #include "core/app/CommandTable.h"
+#include "core/charts/AnalysisRun.h"
 #include "core/charts/Contrast.h"
 #include "core/charts/ExploreOverlay.h"
 #include "core/charts/TimeWindow.h"
@@ -11,12 +12,16 @@
 #include "gui/charts/AccelerRichEdit.h"
 #include "gui/charts/DistanceRichEdit.h"
 #include "gui/charts/VelocityRichEdit.h"
+#include "gui/report/OutputDlg.h"
 #include "platform/Fonts.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -407,6 +412,136 @@ private slots:
         WriteStoredFile(other, DataFileText("匀加速直线运动实验", "钢球", 30));
         QVERIFY(window->LoadFileAndShow(other, window.get()));
         QVERIFY(!window->Explored().zoom.has_value());
+    }
+
+    // A range on the pendulum too short to measure a period: every fit the
+    // whole record drew goes from the three panes, and the result dialog
+    // shows empty cells and the notice instead of "nan".
+    void aFailedRangeFitClearsTheEarlierFit()
+    {
+        auto window = ShowWindow();
+        QVERIFY(window);
+        const std::filesystem::path pendulum = Dir() / "pendulum.txt";
+        WriteStoredFile(pendulum, DataFileText("单摆运动实验", "钢球", 400, "数据文件:pendulum.txt",
+                                               [](double t) {
+                                                   return 0.7 + 0.09 * std::sin(6.2831853 * t + 1);
+                                               }));
+        QVERIFY(window->LoadFileAndShow(pendulum, window.get()));
+        const std::array<ChartPane*, 3> panes = {window->distancePane(), window->velocityPane(),
+                                                 window->accelerPane()};
+        // Each pane's chart as a redraw from the record alone gives it.
+        const auto chartAlone = [](ChartPane* pane) {
+            const QImage drawn = pane->canvas().copy();
+            pane->Redraw();
+            const QImage alone = pane->canvas().copy();
+            return std::pair{drawn, alone};
+        };
+        // The lowest row inside the displacement plot where an analysis
+        // changed it. (Around the plot it draws the labels over themselves,
+        // which darkens their smoothed edges.)
+        const auto lowestChange = [&](ChartPane* pane) {
+            const Rect plot = pane->chartGeometry().plotRect;
+            const auto [drawn, alone] = chartAlone(pane);
+            for (int y = plot.bottom - 1; y > plot.top; --y)
+                for (int x = plot.left + 1; x < plot.right; ++x)
+                    if (drawn.pixel(x, y) != alone.pixel(x, y))
+                        return y;
+            return -1;
+        };
+        // Below the equation and the range's line only fitted curves and
+        // construction lines change the chart.
+        const int textBottom = window->distancePane()->chartGeometry().plotRect.top +
+                               kRangeLineTop + 2 * kEquationTop + 16;
+
+        QTest::keyClick(window.get(), Qt::Key_F8);
+        for (ChartPane* pane : panes)
+            QVERIFY(!pane->fittedCurve().empty());
+        for (ChartPane* pane : {panes[1], panes[2]}) {
+            const auto [drawn, alone] = chartAlone(pane);
+            QVERIFY(drawn != alone);
+        }
+        QTest::keyClick(window.get(), Qt::Key_F8);
+        QVERIFY(lowestChange(panes[0]) > textBottom);
+        // chartAlone() wiped the fit: it is drawn again before the range.
+        QTest::keyClick(window.get(), Qt::Key_F8);
+
+        window->Explore(RangeDrag{1.0, 1.3, true});
+        QVERIFY(window->fitRange().has_value());
+        for (ChartPane* pane : panes)
+            QVERIFY2(pane->fittedCurve().empty(),
+                     qPrintable(QString::number(static_cast<int>(pane->paneId()))));
+        const int changed = lowestChange(panes[0]);
+        QVERIFY(changed >= 0);
+        QVERIFY2(changed <= textBottom, qPrintable(QString::number(changed)));
+        for (ChartPane* pane : {panes[1], panes[2]}) {
+            const auto [drawn, alone] = chartAlone(pane);
+            QVERIFY2(drawn == alone, qPrintable(QString::number(static_cast<int>(pane->paneId()))));
+        }
+
+        QStringList cells;
+        QStringList fitted;
+        QStringList boxes;
+        QString quality;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<OutputDlg*>(modal);
+            if (!dialog)
+                return;
+            dialog->FillList();
+            const QAbstractItemModel* model =
+                dialog->findChild<QTableView*>(QStringLiteral("resultList"))->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const QString text = model->index(row, column).data().toString();
+                    (column >= 3 ? fitted : cells).append(text);
+                }
+            for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+                boxes.append(edit->text());
+            for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
+                boxes.append(edit->toPlainText());
+            quality =
+                dialog->findChild<QPlainTextEdit*>(QStringLiteral("fitQuality"))->toPlainText();
+            dialog->reject();
+        });
+        window->OpenResultOutput();
+        // Number, time and measured displacement of each of the 400 rows;
+        // the fitted columns empty.
+        QCOMPARE(cells.size(), 400 * 3);
+        QCOMPARE(fitted.size(), 400 * 3);
+        for (const QString& cell : cells)
+            QVERIFY2(!cell.isEmpty() && !cell.contains(QStringLiteral("nan")), qPrintable(cell));
+        for (const QString& cell : fitted)
+            QVERIFY2(cell.isEmpty(), qPrintable(cell));
+        QVERIFY(!boxes.isEmpty());
+        for (const QString& box : boxes)
+            QVERIFY2(!box.contains(QStringLiteral("nan")), qPrintable(box));
+        QVERIFY2(quality.contains(QStringLiteral("无法测出周期")), qPrintable(quality));
+        QVERIFY2(quality.contains(QStringLiteral("拟合区间")), qPrintable(quality));
+    }
+
+    // After F8 each pane keeps the fitted curve it shows, for the cursor to
+    // read beside the measurement, until its chart is drawn again.
+    void panesKeepTheFitTheyShowForTheCursor()
+    {
+        auto window = ShowWindow();
+        QVERIFY(window);
+        QTest::keyClick(window.get(), Qt::Key_F8);
+        const ParabolaFit& fit = window->fitResults().parabola;
+        const std::size_t sample = 20;
+        const double t = window->Record().time[sample];
+        QCOMPARE(window->accelerPane()->fittedCurve().At(t), 2 * fit.c2);
+        QCOMPARE(window->velocityPane()->fittedCurve().At(t), FittedVelocity(fit, t));
+        QCOMPARE(window->distancePane()->fittedCurve().At(t), FittedDisplacement(fit, t));
+        const std::string readout =
+            CursorReadout(window->Record(), PaneId::Acceler, static_cast<int>(sample),
+                          window->accelerPane()->fittedCurve());
+        QVERIFY2(readout.find(" 测量:") != std::string::npos &&
+                     readout.find(" 拟合:") != std::string::npos,
+                 readout.c_str());
+
+        // A redraw from the record (here a change of size) shows no fit.
+        window->resize(window->width() - 40, window->height());
+        WaitForPaint(*window->accelerPane());
+        QVERIFY(window->accelerPane()->fittedCurve().empty());
     }
 
 private:

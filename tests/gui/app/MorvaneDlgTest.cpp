@@ -449,6 +449,39 @@ private slots:
         QCOMPARE(m_profile.values.at({kViewSection, "fullScreen"}), 0);
     }
 
+    // Leaving full screen puts the window back where it was, at the size it
+    // had, every time; after a change of scale it takes its scaled size at
+    // the screen's corner instead.
+    void leavingFullScreenRestoresTheFrame()
+    {
+        auto window = ShowWindow();
+        window->setGeometry(QRect(QPoint(37, 45), QSize(700, 560)));
+        QTRY_COMPARE(window->geometry(), QRect(QPoint(37, 45), QSize(700, 560)));
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        for (int trip = 0; trip < 2; ++trip) {
+            window->ToggleFullScreen();
+            QTRY_VERIFY(window->isFullScreen());
+            QTRY_VERIFY(window->geometry() != client);
+            window->ToggleFullScreen();
+            QTRY_VERIFY(!window->isFullScreen());
+            QTRY_COMPARE(window->frameGeometry(), frame);
+            QCOMPARE(window->geometry(), client);
+            // The panes are laid out for the size it has again.
+            QCOMPARE(window->layout().velocityRect,
+                     quendral::LayoutControls(window->width(), window->height(), 0.5f, 0.5f)
+                         .velocityRect);
+        }
+
+        window->ToggleFullScreen();
+        QTRY_VERIFY(window->isFullScreen());
+        window->SetScalePercent(125);
+        window->ToggleFullScreen();
+        QTRY_VERIFY(!window->isFullScreen());
+        QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(0, 0));
+        QVERIFY(window->width() > client.width());
+    }
+
     void escapeLeavesTheWindowOpen()
     {
         FillStartupSlots("单摆运动实验");

@@ -18,9 +18,11 @@
 namespace quendral::testing {
 
 /// The plain text of a small data file, in UTF-8: the header of one
-/// experiment and `samples` samples of a ball falling from rest.
+/// experiment and `samples` samples 0.01 s apart of a ball falling from rest,
+/// or of `displacement` (m, over t in s) when one is given.
 inline std::string DataFileText(const std::string& experimentName, const std::string& ballText,
-                                int samples, const std::string& firstLine = "数据文件:fixture.txt")
+                                int samples, const std::string& firstLine = "数据文件:fixture.txt",
+                                const std::function<double(double)>& displacement = {})
 {
     std::string text = firstLine + "\n学校:测试中学\n班级:高一(1)班\n指导教师:王老师\n"
                                    "实验同学:李雷\n实验日期:2009年1月1日\n实验时间:10:00\n";
@@ -31,7 +33,8 @@ inline std::string DataFileText(const std::string& experimentName, const std::st
     for (int i = 0; i < samples; ++i) {
         char line[64];
         const double t = 0.01 * i;
-        std::snprintf(line, sizeof line, "%d,%.6f,%.6f\n", i + 1, t, 0.1 + 4.9 * t * t);
+        std::snprintf(line, sizeof line, "%d,%.6f,%.6f\n", i + 1, t,
+                      displacement ? displacement(t) : 0.1 + 4.9 * t * t);
         text += line;
     }
     return text;

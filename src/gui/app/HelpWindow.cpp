@@ -99,9 +99,9 @@ int HelpWindow::PictureWidth() const
     // paragraph's (the body's margin and padding end up on each paragraph).
     const QTextFrameFormat root = document()->rootFrame()->frameFormat();
     const QTextBlockFormat paragraph = document()->begin().blockFormat();
-    const double sides = 2 * document()->documentMargin() + root.leftMargin() +
-                         root.rightMargin() + 2 * (root.padding() + root.border()) +
-                         paragraph.leftMargin() + paragraph.rightMargin();
+    const double sides = 2 * document()->documentMargin() + root.leftMargin() + root.rightMargin() +
+                         2 * (root.padding() + root.border()) + paragraph.leftMargin() +
+                         paragraph.rightMargin();
     const int margins = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                         static_cast<int>(std::ceil(sides));
     return std::max(kNarrowestPicture, width() - margins);

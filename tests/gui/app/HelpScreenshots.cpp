@@ -193,15 +193,16 @@ int main(int argc, char* argv[])
         options.massGrams1 = 32.6;
         options.diameterMm1 = 20.0;
         options.lengthMm = 1000.0;
+        // A fixed date, so that the picture does not change from day to day.
+        options.details.testDate = "2026年9月1日";
         const auto preview = PreviewTable("t (s),x (m),y (m)\n0.000,0.1523,0.0012\n"
                                           "0.033,0.1498,0.0011\n0.067,0.1421,0.0009\n"
                                           "0.100,0.1297,0.0008\n0.133,0.1128,0.0006\n",
                                           12);
         ImportOptionsDlg dialog(QStringLiteral("tracker-pendulum.csv"),
                                 std::get<TablePreview>(preview), options, window.get());
-        // Its header names two positions: the user takes x.
-        dialog.timeBox()->setCurrentIndex(dialog.timeBox()->findData(0));
-        dialog.positionBox()->setCurrentIndex(dialog.positionBox()->findData(1));
+        // Its header names two positions: the dialog takes x, the one that
+        // moves, and says why.
         dialog.show();
         Settle(dialog);
         Save(dialog, "import-dialog");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ExperimentKind.h"
 #include "core/data/ExperimentRecord.h"
 #include "core/data/GbkText.h"
 
@@ -28,6 +29,21 @@ inline ExperimentRecord MakeRecord(std::string_view kindUtf8, int count, double 
     }
     for (auto* series : {&record.vel1, &record.vel2, &record.acc1, &record.acc2})
         series->assign(n, 0.0);
+    return record;
+}
+
+/// A record of `kind` (MakeRecord()) with the parameters every analysis
+/// needs: 50 g balls, a 993 mm pendulum, a 0.05 rad rail.
+inline ExperimentRecord AnalysableRecord(ExperimentKind kind,
+                                         const std::function<double(double)>& disp1,
+                                         const std::function<double(double)>& disp2,
+                                         int count = 400, double step = 0.01)
+{
+    ExperimentRecord record = MakeRecord(ToUtf8(KindName(kind)), count, step, disp1, disp2);
+    record.ballMass1 = 5000;
+    record.ballMass2 = 5000;
+    record.pendulumLength = 99300;
+    record.railAngle = 0.05;
     return record;
 }
 

@@ -30,13 +30,7 @@ ExperimentRecord MakeRecord(ExperimentKind kind, const std::function<double(doub
                             const std::function<double(double)>& disp2, int count = 400,
                             double step = 0.01)
 {
-    ExperimentRecord record =
-        testing::MakeRecord(ToUtf8(KindName(kind)), count, step, disp1, disp2);
-    record.ballMass1 = 5000;
-    record.ballMass2 = 5000;
-    record.pendulumLength = 99300;
-    record.railAngle = 0.05;
-    return record;
+    return testing::AnalysableRecord(kind, disp1, disp2, count, step);
 }
 
 double Still(double)

@@ -72,12 +72,7 @@ struct Record {
 ExperimentRecord MakeRecord(ExperimentKind kind, const std::function<double(double)>& disp1,
                             const std::function<double(double)>& disp2, int count, double step)
 {
-    ExperimentRecord record =
-        testing::MakeRecord(ToUtf8(KindName(kind)), count, step, disp1, disp2);
-    record.ballMass1 = 5000;
-    record.ballMass2 = 5000;
-    record.pendulumLength = 99300;
-    record.railAngle = 0.05;
+    ExperimentRecord record = testing::AnalysableRecord(kind, disp1, disp2, count, step);
     SeriesRange velocity;
     SeriesRange acceler;
     DeriveKinematics(record, velocity, acceler);

@@ -1,6 +1,5 @@
 #include "TablePreview.h"
 
-#include "ColumnHeader.h"
 #include "FieldSplitter.h"
 #include "InputText.h"
 #include "LineReader.h"
@@ -9,7 +8,6 @@
 #include "TableImport.h"
 #include "TableRuns.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace quendral {
@@ -34,16 +32,9 @@ std::variant<TablePreview, ImportRefusal> PreviewTable(std::string_view bytes, s
     for (const TableRun& run : FindRuns(start.shape.header))
         preview.runs.push_back(run.name);
     const std::string_view text = input.text();
-    // The rows are measured only where a choice among positions may need
-    // it: a header that names two positions or more.
-    const auto named = std::count_if(
-        start.shape.header.begin(), start.shape.header.end(), [](std::string_view cell) {
-            return ReadColumnHeader(WithoutRun(cell)).role == ColumnRole::Position;
-        });
-    if (named >= 2)
-        preview.spans =
-            ColumnSpans(text.substr(static_cast<std::size_t>(start.firstRow.data() - text.data())),
-                        start.separator, preview.columns);
+    preview.spans =
+        ColumnSpans(text.substr(static_cast<std::size_t>(start.firstRow.data() - text.data())),
+                    start.separator, preview.columns);
     FieldSplitter splitter;
     std::string_view line = start.firstRow;
     for (bool more = maxRows > 0; more; more = preview.rows.size() < maxRows && reader.Next(line)) {

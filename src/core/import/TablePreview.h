@@ -24,9 +24,7 @@ struct TablePreview {
     /// Line numbers (from 1) of the header (0 when none) and the first row.
     std::size_t headerLine = 0;
     std::size_t firstRowLine = 0;
-    /// How far each column ranges over all the sample rows (ColumnSpans());
-    /// measured only where the header names two positions or more, which is
-    /// where a choice among them needs it; empty otherwise.
+    /// How far each column ranges over all the sample rows (ColumnSpans()).
     std::vector<double> spans;
     /// The names of the runs the header names where it names several
     /// (FindRuns()); empty otherwise.
